@@ -1,0 +1,29 @@
+#include "platform/Log.hpp"
+
+#include <cstdio>
+
+namespace platform {
+
+bool Log::openFile(const std::string& path) {
+  m_file.open(path, std::ios::out | std::ios::trunc);
+  return m_file.is_open();
+}
+
+void Log::line(std::string_view text) {
+  m_lines.emplace_back(text);
+  if (m_echo) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+  }
+  if (m_file.is_open()) {
+    m_file << text << '\n';
+    m_file.flush();
+  }
+}
+
+void Log::once(const std::string& key, std::string_view text) {
+  if (m_onceKeys.insert(key).second) line(text);
+}
+
+}  // namespace platform

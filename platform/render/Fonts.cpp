@@ -1,0 +1,112 @@
+#include "platform/render/Fonts.hpp"
+
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <vector>
+
+#include "platform/Log.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kFallbackFamily = "DejaVu Sans:bold";
+constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+bool isGeneric(const std::string& family) {
+  static const char* const kGeneric[] = {"sans-serif", "serif", "monospace", "sans", "mono",
+                                         "cursive",    "fantasy", "system-ui", "emoji", "math"};
+  const std::string f = lower(family);
+  return std::any_of(std::begin(kGeneric), std::end(kGeneric), [&](const char* g) { return f == g; });
+}
+
+/// The file fontconfig picks for a pattern, when the picked family is one the pattern names itself or
+/// that a configuration aliases it to (families listed before the generic fallbacks).
+std::string match(const std::string& patternText, bool acceptAnyFamily) {
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(patternText.c_str()));
+  if (!pat) return {};
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+
+  std::vector<std::string> named;
+  FcChar8* fam = nullptr;
+  for (int i = 0; FcPatternGetString(pat, FC_FAMILY, i, &fam) == FcResultMatch; ++i) {
+    std::string f = reinterpret_cast<const char*>(fam);
+    if (isGeneric(f)) break;
+    named.push_back(lower(f));
+  }
+
+  std::string file;
+  FcResult result = FcResultNoMatch;
+  FcPattern* font = FcFontMatch(nullptr, pat, &result);
+  if (font && result == FcResultMatch) {
+    FcChar8* got = nullptr;
+    FcChar8* gotFile = nullptr;
+    bool familyOk = acceptAnyFamily;
+    for (int i = 0; !familyOk && FcPatternGetString(font, FC_FAMILY, i, &got) == FcResultMatch; ++i)
+      familyOk = std::find(named.begin(), named.end(), lower(reinterpret_cast<const char*>(got))) != named.end();
+    if (familyOk && FcPatternGetString(font, FC_FILE, 0, &gotFile) == FcResultMatch)
+      file = reinterpret_cast<const char*>(gotFile);
+  }
+  if (font) FcPatternDestroy(font);
+  FcPatternDestroy(pat);
+  return file;
+}
+
+}  // namespace
+
+Fonts::Fonts(Log& log) : m_log(log) {
+  if (!TTF_WasInit()) TTF_Init();
+  FcInit();
+}
+
+Fonts::~Fonts() {
+  for (auto& [key, font] : m_fonts)
+    if (font) TTF_CloseFont(font);
+  // TTF_Quit is left to process exit: other users of SDL2_ttf in the same process may still hold fonts.
+}
+
+bool Fonts::loadConfig(const std::string& path) {
+  FcConfig* cfg = FcConfigGetCurrent();
+  const bool ok = FcConfigParseAndLoad(cfg, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) == FcTrue;
+  if (!ok) m_log.line("[-] Fonts: cannot load the configuration " + path);
+  if (ok) FcConfigBuildFonts(cfg);
+  m_files.clear();  // families may map elsewhere now
+  return ok;
+}
+
+std::string Fonts::fileFor(const std::string& family) {
+  if (auto it = m_files.find(family); it != m_files.end()) return it->second;
+  std::string file = match(family, false);
+  if (file.empty()) {
+    file = match(kFallbackFamily, true);
+    if (file.empty() || !std::filesystem::exists(file)) file = kFallbackFile;
+    m_log.once("font:" + family, "[-] Fonts: no font for \"" + family + "\", using " + file);
+  }
+  m_files[family] = file;
+  return file;
+}
+
+TTF_Font* Fonts::get(const std::string& family, int size) {
+  size = std::max(size, 1);
+  const auto key = std::make_pair(family, size);
+  if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(fileFor(family).c_str(), size);
+  if (!font) {
+    m_log.once("fontfile:" + family, "[-] Fonts: cannot open a font for \"" + family + "\"");
+    font = TTF_OpenFont(kFallbackFile, size);
+  }
+  m_fonts[key] = font;
+  return font;
+}
+
+}  // namespace platform

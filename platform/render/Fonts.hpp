@@ -1,0 +1,36 @@
+#pragma once
+// Fonts by family name, found through fontconfig, opened with SDL2_ttf.
+
+#include <map>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+class Log;
+
+/// Owns every opened font for the life of the display list. A family that fontconfig cannot match by
+/// name (or through an alias of a loaded configuration) falls back to DejaVu Sans Bold.
+class Fonts {
+ public:
+  explicit Fonts(Log& log);
+  ~Fonts();
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+
+  /// Adds a fontconfig configuration file (the game's own family mapping). False when it fails.
+  bool loadConfig(const std::string& path);
+  /// The font file used for a family.
+  std::string fileFor(const std::string& family);
+  /// The font at a pixel size, or nothing when no font file at all can be opened.
+  TTF_Font* get(const std::string& family, int size);
+
+ private:
+  Log& m_log;
+  std::map<std::string, std::string> m_files;
+  std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+};
+
+}  // namespace platform

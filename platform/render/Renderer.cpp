@@ -1,0 +1,118 @@
+#include "platform/render/Renderer.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Group.hpp"
+
+namespace platform {
+
+namespace {
+
+Uint8 channel(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 255.0) + 0.5); }
+
+/// True when `m` keeps right angles, so a box stays a (possibly turned, possibly mirrored) rectangle and
+/// SDL's rotated copy can draw it; a sheared box goes through triangles.
+bool keepsRightAngles(const Matrix& m) {
+  const double dot = m.a * m.c + m.b * m.d;
+  const double scale = std::hypot(m.a, m.b) * std::hypot(m.c, m.d);
+  return std::abs(dot) <= 1e-9 * (scale + 1e-12);
+}
+
+}  // namespace
+
+Matrix letterbox(int outputWidth, int outputHeight) {
+  const double s = std::min(static_cast<double>(outputWidth) / kLogicalWidth,
+                            static_cast<double>(outputHeight) / kLogicalHeight);
+  const double ox = (outputWidth - kLogicalWidth * s) / 2;
+  const double oy = (outputHeight - kLogicalHeight * s) / 2;
+  return Matrix::translate(ox, oy) * Matrix::scale(s, s);
+}
+
+Renderer::Renderer(SDL_Renderer* renderer) : m_device(std::make_shared<GpuDevice>(GpuDevice{renderer})) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::drawStage(Group& stage, int outW, int outH) {
+  m_calls = 0;
+  SDL_Renderer* r = sdl();
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  if (!stage.isVisible || stage.alpha <= 0) return;
+  stage.draw(*this, letterbox(outW, outH) * stage.localMatrix(), 1.0);
+}
+
+void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const Matrix& m, const Rgba& mod,
+                           double alpha) {
+  if (sw <= 0 || sh <= 0) return;
+  const Uint8 a = channel(std::clamp(alpha, 0.0, 1.0) * std::clamp(mod.a, 0.0, 255.0));
+  if (a == 0) return;
+  SDL_Texture* t = tex.gpu(m_device);
+  if (!t) return;
+  SDL_SetTextureColorMod(t, channel(mod.r), channel(mod.g), channel(mod.b));
+  SDL_SetTextureAlphaMod(t, a);
+  ++m_calls;
+
+  if (keepsRightAngles(m)) {
+    // m = translate * rotate(theta) * scale(s1, s2), read off its second column; s1 < 0 is a mirror.
+    const double s2 = std::hypot(m.c, m.d);
+    if (s2 <= 0) return;
+    const double theta = std::atan2(-m.c, m.d);
+    const double s1 = m.a * std::cos(theta) + m.b * std::sin(theta);
+    if (s1 == 0) return;
+    const Point centre = m.apply({sw / 2.0, sh / 2.0});
+    const double w = sw * std::abs(s1), h = sh * s2;
+    const SDL_Rect src{sx, sy, sw, sh};
+    const SDL_FRect dst{static_cast<float>(centre.x - w / 2), static_cast<float>(centre.y - h / 2),
+                        static_cast<float>(w), static_cast<float>(h)};
+    const double degrees = theta * 180.0 / M_PI;
+    SDL_RenderCopyExF(sdl(), t, &src, &dst, degrees, nullptr, s1 < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
+  }
+
+  const float u0 = static_cast<float>(sx) / tex.width(), v0 = static_cast<float>(sy) / tex.height();
+  const float u1 = static_cast<float>(sx + sw) / tex.width(), v1 = static_cast<float>(sy + sh) / tex.height();
+  const SDL_Color c{255, 255, 255, 255};  // the texture's own modulation carries colour and alpha
+  const Point p0 = m.apply({0, 0}), p1 = m.apply({double(sw), 0}), p2 = m.apply({0, double(sh)}),
+              p3 = m.apply({double(sw), double(sh)});
+  const SDL_Vertex v[4] = {
+      {{float(p0.x), float(p0.y)}, c, {u0, v0}},
+      {{float(p1.x), float(p1.y)}, c, {u1, v0}},
+      {{float(p2.x), float(p2.y)}, c, {u0, v1}},
+      {{float(p3.x), float(p3.y)}, c, {u1, v1}},
+  };
+  const int idx[6] = {0, 1, 2, 2, 1, 3};
+  SDL_RenderGeometry(sdl(), t, v, 4, idx, 6);
+}
+
+void Renderer::fillBox(const Matrix& m, double w, double h, const Rgba& color, double alpha) {
+  if (w <= 0 || h <= 0) return;
+  const Uint8 a = channel(std::clamp(alpha, 0.0, 1.0) * std::clamp(color.a, 0.0, 255.0));
+  if (a == 0) return;
+  ++m_calls;
+  SDL_Renderer* r = sdl();
+  if (m.b == 0 && m.c == 0) {
+    const Point p0 = m.apply({0, 0}), p1 = m.apply({w, h});
+    const SDL_FRect rect{static_cast<float>(std::min(p0.x, p1.x)), static_cast<float>(std::min(p0.y, p1.y)),
+                         static_cast<float>(std::abs(p1.x - p0.x)), static_cast<float>(std::abs(p1.y - p0.y))};
+    SDL_SetRenderDrawColor(r, channel(color.r), channel(color.g), channel(color.b), a);
+    SDL_RenderFillRectF(r, &rect);
+    return;
+  }
+  const SDL_Color c{channel(color.r), channel(color.g), channel(color.b), a};
+  const Point p0 = m.apply({0, 0}), p1 = m.apply({w, 0}), p2 = m.apply({0, h}), p3 = m.apply({w, h});
+  const SDL_Vertex v[4] = {
+      {{float(p0.x), float(p0.y)}, c, {0, 0}},
+      {{float(p1.x), float(p1.y)}, c, {0, 0}},
+      {{float(p2.x), float(p2.y)}, c, {0, 0}},
+      {{float(p3.x), float(p3.y)}, c, {0, 0}},
+  };
+  const int idx[6] = {0, 1, 2, 2, 1, 3};
+  SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+}
+
+}  // namespace platform

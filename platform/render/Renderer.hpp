@@ -1,0 +1,52 @@
+#pragma once
+// Draws the display list through an SDL renderer: a window's, or the software renderer of the headless
+// backend, so both backends make the same pictures.
+
+#include <memory>
+
+#include "platform/Geometry.hpp"
+#include "platform/display/Color.hpp"
+#include "platform/render/Texture.hpp"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+class Group;
+
+inline constexpr int kLogicalWidth = 960;
+inline constexpr int kLogicalHeight = 640;
+
+/// Uniform scale to fit the output, centred; nothing is clipped, so what lies outside the logical
+/// screen shows in the bars.
+Matrix letterbox(int outputWidth, int outputHeight);
+
+class Renderer {
+ public:
+  /// Draws on `renderer`, which the backend owns and keeps alive longer than this object.
+  explicit Renderer(SDL_Renderer* renderer);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  const std::shared_ptr<GpuDevice>& device() const { return m_device; }
+  SDL_Renderer* sdl() const { return m_device->renderer; }
+
+  /// Clears the output and draws the stage, letterboxed into `outW` x `outH` pixels.
+  void drawStage(Group& stage, int outW, int outH);
+
+  /// Draws the region (sx, sy, sw, sh) of `tex` over the box (0, 0, sw, sh) that `m` carries to output
+  /// pixels, its colours multiplied by `mod` and its opacity by `alpha` (0 to 1).
+  void drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const Matrix& m, const Rgba& mod, double alpha);
+  /// Fills the box (0, 0, w, h) that `m` carries to output pixels.
+  void fillBox(const Matrix& m, double w, double h, const Rgba& color, double alpha);
+
+  /// SDL draw calls issued since the last drawStage began.
+  int drawCalls() const { return m_calls; }
+
+ private:
+  std::shared_ptr<GpuDevice> m_device;
+  int m_calls = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+// Pictures in memory: a CPU copy (for masks and screenshots of what was loaded) and a texture on the
+// renderer, made on first draw.
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace platform {
+
+class Log;
+
+/// The renderer that textures live on. Textures hold it weakly: once the renderer is gone, SDL has
+/// freed its textures and a Texture only lets go of its CPU copy.
+struct GpuDevice {
+  SDL_Renderer* renderer = nullptr;
+};
+
+/// One picture, shared by everyone who loaded the same path and freed when the last user lets go.
+class Texture {
+ public:
+  /// Takes ownership of `surface`, converted to 32-bit ARGB.
+  Texture(SDL_Surface* surface, std::string name, bool placeholder = false);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return m_width; }
+  int height() const { return m_height; }
+  const std::string& name() const { return m_name; }
+  bool isPlaceholder() const { return m_placeholder; }
+  /// Pixels in memory, 32-bit ARGB.
+  SDL_Surface* surface() const { return m_surface; }
+  std::size_t bytes() const { return static_cast<std::size_t>(m_width) * m_height * 4; }
+
+  /// The texture on `device`, made on first use; nothing when it cannot be made.
+  SDL_Texture* gpu(const std::shared_ptr<GpuDevice>& device);
+
+ private:
+  SDL_Surface* m_surface = nullptr;
+  SDL_Texture* m_gpu = nullptr;
+  std::weak_ptr<GpuDevice> m_device;
+  std::string m_name;
+  int m_width = 0;
+  int m_height = 0;
+  bool m_placeholder = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// Loads pictures by the game's relative names ("fondos/logo.png") under the asset root, one Texture per
+/// path while anyone holds it. A missing or unreadable picture is logged once and replaced by a visible
+/// placeholder; the game goes on.
+class TextureCache {
+ public:
+  TextureCache(Log& log, std::string assetRoot);
+
+  TexturePtr load(const std::string& path);
+  const std::string& assetRoot() const { return m_root; }
+  void setAssetRoot(std::string root) { m_root = std::move(root); }
+
+  /// Pictures currently alive and the memory they take.
+  std::size_t liveCount() const;
+  std::size_t bytesInUse() const;
+
+  /// A texture made from pixels the program draws itself (texts, rounded rectangles, masked content).
+  static TexturePtr fromSurface(SDL_Surface* surface, std::string name);
+  /// The magenta-and-black checker drawn in place of a missing picture.
+  static SDL_Surface* makePlaceholderSurface(int w, int h);
+
+ private:
+  Log& m_log;
+  std::string m_root;
+  mutable std::map<std::string, std::weak_ptr<Texture>> m_byPath;
+};
+
+}  // namespace platform

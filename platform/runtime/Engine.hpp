@@ -1,0 +1,92 @@
+#pragma once
+// The platform layer in one object: the display list, the frame loop and the services the game
+// registers with.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Log.hpp"
+#include "platform/backends/Backend.hpp"
+#include "platform/display/Display.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/runtime/FrameTime.hpp"
+#include "platform/runtime/Input.hpp"
+#include "platform/runtime/Timers.hpp"
+#include "platform/runtime/Tweens.hpp"
+
+namespace platform {
+
+struct EngineOptions {
+  std::string assetRoot = "assets";
+  bool echoLog = true;  ///< the log also goes to standard output
+};
+
+/// One thread, 30 frames a second. `step()` runs exactly one frame, in the fixed order of `step`'s body;
+/// `run()` steps until the player quits.
+class Engine {
+ public:
+  Engine(std::unique_ptr<Backend> backend, EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  void step();
+  /// Steps and paces frames until the window closes (or `stop()` is called).
+  void run();
+  void stop() { m_running = false; }
+  /// False once the player has closed the window.
+  bool isRunning() const { return m_running; }
+
+  Log& log() { return m_log; }
+  Display& display() { return *m_display; }
+  const GroupPtr& stage() const { return m_display->stage(); }
+  Timers& timers() { return m_timers; }
+  Tweens& tweens() { return m_tweens; }
+  Input& input() { return m_input; }
+  Backend& backend() { return *m_backend; }
+  const FrameTime& time() const { return m_time; }
+  /// The frame's clock, ms.
+  double now() const { return m_time.now; }
+  std::uint64_t frame() const { return m_time.frame; }
+
+  /// Frame handlers run in registration order, every frame, in the frame-handler phase.
+  HandlerId addFrameHandler(Owner owner, FrameFn fn);
+  bool removeFrameHandler(HandlerId id);
+  std::size_t frameHandlerCount() const { return m_frameHandlers.liveCount(); }
+
+  /// Runs `fn` in the completion phase (web requests, social calls, audio channels): of this frame when
+  /// posted before that phase, of the next one otherwise. Dropped if its owner is gone by then.
+  void post(Owner owner, std::function<void()> fn);
+
+  /// Whether the drawing phase draws (headless tests may skip it: drawing changes nothing).
+  void setDrawing(bool on) { m_drawing = on; }
+  /// Draws the stage now and writes the output as a PNG; false when it cannot.
+  bool saveScreenshot(const std::string& path);
+
+ private:
+  void playSprites();
+  void runCompletions();
+  void draw();
+
+  Log m_log;
+  std::unique_ptr<Backend> m_backend;
+  FrameTime m_time;
+  std::shared_ptr<DisplayContext> m_context;
+  std::unique_ptr<Display> m_display;
+  std::unique_ptr<Renderer> m_renderer;
+  Timers m_timers;
+  Tweens m_tweens;
+  Input m_input;
+  ListenerList<FrameFn> m_frameHandlers;
+  struct Completion {
+    Owner owner;
+    std::function<void()> fn;
+  };
+  std::vector<Completion> m_completions;
+  bool m_drawing = true;
+  bool m_running = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+// The engine as tests drive it: headless, on the virtual clock, stepped frame by frame, with touches
+// injected and the log captured.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Engine.hpp"
+
+namespace testing_rig {
+
+class TestRig {
+ public:
+  /// `assetRoot` defaults to a fresh temporary folder that the test may fill with pictures.
+  explicit TestRig(std::string assetRoot = "");
+  ~TestRig();
+
+  platform::Engine& engine() { return *m_engine; }
+  platform::Display& display() { return m_engine->display(); }
+  const platform::GroupPtr& stage() { return m_engine->stage(); }
+  const std::string& assets() const { return m_assets; }
+  /// A token that lives as long as the rig, for registrations the test owns.
+  const platform::Lifetime& owner() const { return m_owner; }
+
+  void step(int frames = 1);
+  /// Queues a touch for the next step's input phase.
+  void touch(platform::TouchPhase phase, double x, double y, std::int64_t id = 0);
+  void tap(double x, double y);
+
+  const std::vector<std::string>& log() const { return m_engine->log().lines(); }
+  /// Test lines recorded by the test's own listeners.
+  std::vector<std::string> events;
+
+  /// Writes a solid-colour PNG of w x h into the asset folder (relative name, folders created).
+  void writePicture(const std::string& name, int w, int h, unsigned argb);
+  /// Draws one frame and reads the pixel at (x, y) of the 960 x 640 output as 0xAARRGGBB.
+  unsigned pixel(int x, int y);
+
+ private:
+  std::string m_assets;
+  bool m_ownsAssets = false;
+  platform::Lifetime m_owner = platform::makeLifetime();
+  std::unique_ptr<platform::Engine> m_engine;
+};
+
+}  // namespace testing_rig
