@@ -1,0 +1,11 @@
+#pragma once
+// The hero of art set 10.
+
+#include "sheets/DatosHoja.hpp"
+
+namespace sheets::sprites_nivel_10_bruvelo {
+
+/// A new descriptor of the sheet on every call.
+DatosHoja getSpriteSheetData();
+
+}  // namespace sheets::sprites_nivel_10_bruvelo

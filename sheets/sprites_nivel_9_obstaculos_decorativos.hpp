@@ -1,0 +1,11 @@
+#pragma once
+// Hospital props of art set 9.
+
+#include "sheets/DatosHoja.hpp"
+
+namespace sheets::sprites_nivel_9_obstaculos_decorativos {
+
+/// A new descriptor of the sheet on every call.
+DatosHoja getSpriteSheetData();
+
+}  // namespace sheets::sprites_nivel_9_obstaculos_decorativos
