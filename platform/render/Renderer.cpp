@@ -71,6 +71,10 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
                         static_cast<float>(w), static_cast<float>(h)};
     const double degrees = theta * 180.0 / M_PI;
     SDL_RenderCopyExF(sdl(), t, &src, &dst, degrees, nullptr, s1 < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (m_record) {
+      DrawCommand c{DrawCommand::Kind::Copy, t, src, dst, degrees, s1 < 0, {channel(mod.r), channel(mod.g), channel(mod.b), a}, {}};
+      m_record->push_back(c);
+    }
     return;
   }
 
@@ -87,6 +91,11 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
   };
   const int idx[6] = {0, 1, 2, 2, 1, 3};
   SDL_RenderGeometry(sdl(), t, v, 4, idx, 6);
+  if (m_record) {
+    DrawCommand cmd{DrawCommand::Kind::Geometry, t, {}, {}, 0, false, {channel(mod.r), channel(mod.g), channel(mod.b), a}, {}};
+    std::copy(std::begin(v), std::end(v), cmd.vertices);
+    m_record->push_back(cmd);
+  }
 }
 
 void Renderer::fillBox(const Matrix& m, double w, double h, const Rgba& color, double alpha) {
@@ -101,6 +110,8 @@ void Renderer::fillBox(const Matrix& m, double w, double h, const Rgba& color, d
                          static_cast<float>(std::abs(p1.x - p0.x)), static_cast<float>(std::abs(p1.y - p0.y))};
     SDL_SetRenderDrawColor(r, channel(color.r), channel(color.g), channel(color.b), a);
     SDL_RenderFillRectF(r, &rect);
+    if (m_record) m_record->push_back(DrawCommand{DrawCommand::Kind::FillRect, nullptr, {}, rect, 0, false,
+                                                  {channel(color.r), channel(color.g), channel(color.b), a}, {}});
     return;
   }
   const SDL_Color c{channel(color.r), channel(color.g), channel(color.b), a};
@@ -113,6 +124,11 @@ void Renderer::fillBox(const Matrix& m, double w, double h, const Rgba& color, d
   };
   const int idx[6] = {0, 1, 2, 2, 1, 3};
   SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+  if (m_record) {
+    DrawCommand cmd{DrawCommand::Kind::FillGeometry, nullptr, {}, {}, 0, false, c, {}};
+    std::copy(std::begin(v), std::end(v), cmd.vertices);
+    m_record->push_back(cmd);
+  }
 }
 
 }  // namespace platform

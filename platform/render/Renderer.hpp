@@ -8,11 +8,26 @@
 #include "platform/display/Color.hpp"
 #include "platform/render/Texture.hpp"
 
-struct SDL_Renderer;
+#include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_render.h>
+
+#include <vector>
 
 namespace platform {
 
 class Group;
+
+/// One SDL call of a drawn frame, as the renderer issued it (recorded only when asked, for measuring).
+struct DrawCommand {
+  enum class Kind { Copy, Geometry, FillRect, FillGeometry } kind = Kind::Copy;
+  SDL_Texture* texture = nullptr;
+  SDL_Rect src{};
+  SDL_FRect dst{};
+  double angle = 0;
+  bool mirrored = false;
+  SDL_Color color{};  ///< modulation of a texture, or the fill colour
+  SDL_Vertex vertices[4]{};
+};
 
 inline constexpr int kLogicalWidth = 960;
 inline constexpr int kLogicalHeight = 640;
@@ -43,10 +58,13 @@ class Renderer {
 
   /// SDL draw calls issued since the last drawStage began.
   int drawCalls() const { return m_calls; }
+  /// While set, every SDL call is also appended to `commands` (the benchmark replays them).
+  void record(std::vector<DrawCommand>* commands) { m_record = commands; }
 
  private:
   std::shared_ptr<GpuDevice> m_device;
   int m_calls = 0;
+  std::vector<DrawCommand>* m_record = nullptr;
 };
 
 }  // namespace platform

@@ -46,6 +46,8 @@ class Engine {
   Tweens& tweens() { return m_tweens; }
   Input& input() { return m_input; }
   Backend& backend() { return *m_backend; }
+  /// Nothing when the backend could not make a renderer.
+  Renderer* renderer() { return m_renderer.get(); }
   const FrameTime& time() const { return m_time; }
   /// The frame's clock, ms.
   double now() const { return m_time.now; }

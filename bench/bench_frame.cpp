@@ -1,0 +1,195 @@
+// A busy frame drawn headless with software rendering: through the platform layer, and the very same
+// draw list issued straight to SDL as the floor. Prints both and their ratio.
+//
+//   cmake --preset bench && cmake --build --preset bench && ./build/bench/bench/bench_frame
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+
+#include "platform/runtime/Engine.hpp"
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+/// A sheet picture of `count` frames of 48 x 48 content in 64 x 64 logical boxes, in rows of 8.
+std::vector<SheetFrame> writeSheet(const fs::path& file, int count, Uint32 colour) {
+  const int cols = 8, rows = (count + cols - 1) / cols;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, cols * 52, rows * 52, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, 0);
+  std::vector<SheetFrame> frames;
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect r{(i % cols) * 52 + 2, (i / cols) * 52 + 2, 48, 48};
+    SDL_FillRect(s, &r, colour - static_cast<Uint32>(i * 0x000403));
+    frames.push_back(SheetFrame{std::to_string(i + 1), 8, 8, 48, 48, r.x, r.y, 64, 64});
+  }
+  IMG_SavePNG(s, file.string().c_str());
+  SDL_FreeSurface(s);
+  return frames;
+}
+
+void writeMask(const fs::path& file) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, 0xFF000000);
+  SDL_Rect white{0, 0, 40, 80};
+  SDL_FillRect(s, &white, 0xFFFFFFFF);
+  IMG_SavePNG(s, file.string().c_str());
+  SDL_FreeSurface(s);
+}
+
+/// The scene: 300 sprites of three sheets, turned, scaled and faded, in nested groups; 40 texts; two
+/// masked gauges; a few rectangles.
+struct Scene {
+  fs::path folder;
+  std::unique_ptr<Engine> engine;
+  Lifetime owner = makeLifetime();
+
+  Scene() {
+    folder = fs::temp_directory_path() / ("bruvelo-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "sprites");
+    std::vector<SheetFrame> frames[3] = {writeSheet(folder / "sprites/a.png", 24, 0xFFBD2534),
+                                         writeSheet(folder / "sprites/b.png", 16, 0xFF2060C0),
+                                         writeSheet(folder / "sprites/c.png", 32, 0xFF30A040)};
+    writeMask(folder / "mask.png");
+    EngineOptions o;
+    o.assetRoot = folder.string();
+    o.echoLog = false;
+    engine = std::make_unique<Engine>(makeHeadlessBackend(), o);
+    Display& d = engine->display();
+
+    std::mt19937 rng(7);
+    auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    SetPtr sets[3];
+    const char* names[3] = {"sprites/a.png", "sprites/b.png", "sprites/c.png"};
+    for (int k = 0; k < 3; ++k) {
+      const int n = static_cast<int>(frames[k].size());
+      sets[k] = d.newSpriteSet(d.newImageSheet(names[k], frames[k]), 1, n);
+      sets[k]->add("run", 1, n, 600, 0);
+    }
+    auto ground = d.newRect(nullptr, -100, -50, 1160, 740);
+    ground->setFillColor(230, 230, 230);
+    for (int g = 0; g < 10; ++g) {
+      auto outer = d.newGroup();
+      outer->x = uni(0, 200);
+      outer->rotation = uni(-10, 10);
+      auto inner = d.newGroup(outer);
+      inner->xScale = inner->yScale = uni(0.8, 1.2);
+      for (int i = 0; i < 30; ++i) {
+        auto s = d.newSprite(inner, sets[(g + i) % 3]);
+        s->prepare("run");
+        s->play();
+        s->x = uni(0, 900);
+        s->y = uni(0, 600);
+        s->rotation = (i % 3 == 0) ? uni(0, 360) : 0;
+        s->xScale = s->yScale = uni(0.5, 1.5);
+        s->alpha = uni(0.3, 1.0);
+      }
+    }
+    for (int i = 0; i < 40; ++i) {
+      auto t = d.newText(nullptr, "PUNTOS " + std::to_string(i * 137), uni(0, 800), uni(0, 600), "Arial Black", 24);
+      t->setTextColor(189, 37, 52);
+    }
+    for (int i = 0; i < 2; ++i) {
+      auto gauge = d.newSprite(nullptr, sets[i]);
+      gauge->x = 200 + 300 * i;
+      gauge->y = 40;
+      gauge->setMask(d.newMask("mask.png"));
+      gauge->maskX = -10.0 * i;
+    }
+    engine->step();  // texts, textures and masks made once, as in play
+  }
+  ~Scene() {
+    engine.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+};
+
+Scene& scene() {
+  static Scene s;
+  return s;
+}
+
+/// One frame through the platform layer: the whole step, drawing included.
+void PlatformFrame(benchmark::State& state) {
+  Scene& s = scene();
+  for (auto _ : state) s.engine->step();
+  state.counters["draw_calls"] = s.engine->renderer()->drawCalls();
+}
+
+/// The same draw list, recorded from the platform's last frame, issued straight to SDL.
+void SdlFloor(benchmark::State& state) {
+  Scene& s = scene();
+  std::vector<DrawCommand> list;
+  s.engine->renderer()->record(&list);
+  s.engine->step();
+  s.engine->renderer()->record(nullptr);
+  SDL_Renderer* r = s.engine->renderer()->sdl();
+  const int idx[6] = {0, 1, 2, 2, 1, 3};
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (const DrawCommand& c : list) {
+      switch (c.kind) {
+        case DrawCommand::Kind::Copy:
+          SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+          SDL_SetTextureAlphaMod(c.texture, c.color.a);
+          SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, nullptr,
+                            c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+          break;
+        case DrawCommand::Kind::Geometry:
+          SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+          SDL_SetTextureAlphaMod(c.texture, c.color.a);
+          SDL_RenderGeometry(r, c.texture, c.vertices, 4, idx, 6);
+          break;
+        case DrawCommand::Kind::FillRect:
+          SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+          SDL_RenderFillRectF(r, &c.dst);
+          break;
+        case DrawCommand::Kind::FillGeometry: SDL_RenderGeometry(r, nullptr, c.vertices, 4, idx, 6); break;
+      }
+    }
+    SDL_RenderPresent(r);
+  }
+  state.counters["draw_calls"] = static_cast<double>(list.size());
+}
+
+/// Keeps each benchmark's time per iteration, to print the ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> perIteration;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      // With --benchmark_repetitions, the mean stands for the benchmark.
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "mean") continue;
+      if (r.iterations > 0) perIteration[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+BENCHMARK(PlatformFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(SdlFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv) {
+  SDL_SetMainReady();
+  IMG_Init(IMG_INIT_PNG);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double platformMs = reporter.perIteration["PlatformFrame"], floorMs = reporter.perIteration["SdlFloor"];
+  if (platformMs > 0 && floorMs > 0)
+    std::printf("\nplatform layer %.3f ms per frame, SDL floor %.3f ms per frame, ratio %.3f\n", platformMs,
+                floorMs, platformMs / floorMs);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The asset generator's parts. Each writes its files under the output folder and returns how many it
+// could not write.
+
+#include <string>
+
+namespace tools {
+
+struct Output {
+  std::string root;  ///< the assets folder of the build tree
+  std::string path(const std::string& relative) const { return root + "/" + relative; }
+};
+
+/// The program's icon for the desktop entry.
+int generateIcon(const Output& out);
+
+}  // namespace tools
