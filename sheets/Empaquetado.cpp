@@ -106,7 +106,7 @@ TramoHoja fSerie(std::string_view prefijo, int desde, int hasta, Size spriteSour
 
 Rect fContenidoRecortado(Size caja) {
   const int mx = fMargen(caja.width), my = fMargen(caja.height);
-  Rect r{mx, my, caja.width - 2 * mx, caja.height - 2 * my};
+  Rect r{mx, my, caja.width - 2 * mx, caja.height - my};  // down to the floor: figures stand on it
   if (mx == 0 && my == 0) {
     if (r.width > 1) {
       --r.width;

@@ -47,8 +47,10 @@ TramoHoja fSerie(std::string_view prefijo, int desde, int hasta, Size spriteSour
                  int cifras = 4);
 
 /// The kept content chosen for a trimmed frame of that logical size: a margin of a sixteenth of each
-/// side (at least 1 px) all round, so it lies strictly inside the box and is never empty. Boxes
-/// under 3 px both ways lose their last column (or row); a 1 x 1 box cannot be trimmed.
+/// side (at least 1 px) at the left, the right and the top, and none at the bottom, so figures stand on
+/// the box's floor (the runner's feet on the ground line). It lies inside the box, differs from it and
+/// is never empty; boxes under 3 px both ways lose their last column (or row); a 1 x 1 box cannot be
+/// trimmed.
 Rect fContenidoRecortado(Size caja);
 
 /// The descriptor of a sheet: the table's frames in order, fixed rectangles kept, every other

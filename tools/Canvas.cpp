@@ -50,6 +50,33 @@ void Canvas::circle(double cx, double cy, double radius, const Colour& c) {
   cairo_fill(m_cr);
 }
 
+void Canvas::polygon(std::span<const Point> points, const Colour& fill, const Colour& stroke,
+                     double strokeWidth) {
+  if (points.empty()) return;
+  cairo_move_to(m_cr, points.front().x, points.front().y);
+  for (const Point& p : points.subspan(1)) cairo_line_to(m_cr, p.x, p.y);
+  cairo_close_path(m_cr);
+  cairo_set_source_rgba(m_cr, fill.r, fill.g, fill.b, fill.a);
+  if (strokeWidth <= 0) {
+    cairo_fill(m_cr);
+    return;
+  }
+  cairo_fill_preserve(m_cr);
+  cairo_set_source_rgba(m_cr, stroke.r, stroke.g, stroke.b, stroke.a);
+  cairo_set_line_width(m_cr, strokeWidth);
+  cairo_stroke(m_cr);
+}
+
+void Canvas::clip(double x, double y, double w, double h) {
+  cairo_save(m_cr);
+  cairo_rectangle(m_cr, x, y, w, h);
+  cairo_clip(m_cr);
+}
+
+void Canvas::unclip() {
+  cairo_restore(m_cr);
+}
+
 void Canvas::textCentred(const std::string& text, double cx, double cy, double size, const Colour& c,
                          const std::string& family, bool bold) {
   cairo_select_font_face(m_cr, family.c_str(), CAIRO_FONT_SLANT_NORMAL,
@@ -62,15 +89,18 @@ void Canvas::textCentred(const std::string& text, double cx, double cy, double s
   cairo_show_text(m_cr, text.c_str());
 }
 
-double Canvas::fitSize(const std::string& text, double size, double maxWidth, const std::string& family, bool bold) {
+double Canvas::textWidth(const std::string& text, double size, const std::string& family, bool bold) {
   cairo_select_font_face(m_cr, family.c_str(), CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  for (; size > 4; size -= 1) {
-    cairo_set_font_size(m_cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(m_cr, text.c_str(), &e);
-    if (e.x_advance <= maxWidth) break;
-  }
+  cairo_set_font_size(m_cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(m_cr, text.c_str(), &e);
+  return e.x_advance;
+}
+
+double Canvas::fitSize(const std::string& text, double size, double maxWidth, const std::string& family, bool bold) {
+  for (; size > 4; size -= 1)
+    if (textWidth(text, size, family, bold) <= maxWidth) break;
   return size;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <span>
 #include <string>
 
 namespace tools {
@@ -11,6 +12,10 @@ namespace tools {
 struct Colour {
   double r = 0, g = 0, b = 0, a = 1;  ///< 0 to 1
   static Colour rgb(int r, int g, int b, double a = 1) { return {r / 255.0, g / 255.0, b / 255.0, a}; }
+};
+
+struct Point {
+  double x = 0, y = 0;
 };
 
 /// A transparent ARGB picture of w x h pixels, written as PNG by `save`.
@@ -30,9 +35,18 @@ class Canvas {
   void outline(double x, double y, double w, double h, const Colour& stroke, double width);
   void roundedRect(double x, double y, double w, double h, double radius, const Colour& fill);
   void circle(double cx, double cy, double radius, const Colour& fill);
+  /// A closed polygon, filled, then outlined when `strokeWidth` is above 0.
+  void polygon(std::span<const Point> points, const Colour& fill, const Colour& stroke = {},
+               double strokeWidth = 0);
+  /// Keeps every later drawing inside the rectangle until the matching `unclip`; clips nest.
+  void clip(double x, double y, double w, double h);
+  void unclip();
   /// Text centred on (cx, cy), in a font family ("DejaVu Sans"), bold or not, at a pixel size.
   void textCentred(const std::string& text, double cx, double cy, double size, const Colour& c,
                    const std::string& family = "DejaVu Sans", bool bold = true);
+  /// How far `text` advances at a pixel size.
+  double textWidth(const std::string& text, double size, const std::string& family = "DejaVu Sans",
+                   bool bold = true);
   /// The largest size, at most `size`, at which `text` fits in `maxWidth`.
   double fitSize(const std::string& text, double size, double maxWidth, const std::string& family = "DejaVu Sans",
                  bool bold = true);

@@ -14,4 +14,8 @@ struct Output {
 /// The program's icon for the desktop entry.
 int generateIcon(const Output& out);
 
+/// Every sheet image of the catalogue ("sprites/" + module + ".png", the buttons as "botones.png"),
+/// each frame drawn inside its own rectangle of its descriptor.
+int generateSheetImages(const Output& out);
+
 }  // namespace tools

@@ -18,6 +18,7 @@ struct Part {
 
 constexpr Part kParts[] = {
     {"icon", tools::generateIcon},
+    {"sheets", tools::generateSheetImages},
 };
 
 }  // namespace
