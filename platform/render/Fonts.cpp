@@ -22,27 +22,22 @@ std::string lower(std::string s) {
   return s;
 }
 
-bool isGeneric(const std::string& family) {
-  static const char* const kGeneric[] = {"sans-serif", "serif", "monospace", "sans", "mono",
-                                         "cursive",    "fantasy", "system-ui", "emoji", "math"};
-  const std::string f = lower(family);
-  return std::any_of(std::begin(kGeneric), std::end(kGeneric), [&](const char* g) { return f == g; });
-}
-
-/// The file fontconfig picks for a pattern, when the picked family is one the pattern names itself or
-/// that a configuration aliases it to (families listed before the generic fallbacks).
-std::string match(const std::string& patternText, bool acceptAnyFamily) {
-  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(patternText.c_str()));
+/// The file fontconfig picks for `family`, when the picked family is the one asked for or one that a
+/// configuration prefers in its place (an alias puts it before the family asked for). The fallbacks
+/// fontconfig appends after the family do not count: they are not what the game asked for.
+std::string match(const std::string& family, bool acceptAnyFamily) {
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
   if (!pat) return {};
   FcConfigSubstitute(nullptr, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
 
+  // The families up to the one asked for.
+  const std::string wanted = lower(family.substr(0, family.find(':')));
   std::vector<std::string> named;
   FcChar8* fam = nullptr;
   for (int i = 0; FcPatternGetString(pat, FC_FAMILY, i, &fam) == FcResultMatch; ++i) {
-    std::string f = reinterpret_cast<const char*>(fam);
-    if (isGeneric(f)) break;
-    named.push_back(lower(f));
+    named.push_back(lower(reinterpret_cast<const char*>(fam)));
+    if (named.back() == wanted) break;
   }
 
   std::string file;

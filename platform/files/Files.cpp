@@ -1,0 +1,109 @@
+#include "platform/files/Files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.hpp"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+Files::Files(Log& log, std::string folder) : m_log(log), m_folder(std::move(folder)) { ensureFolder(); }
+
+std::string Files::defaultFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
+    return (fs::path(xdg) / "bruvelo").string();
+  const char* home = std::getenv("HOME");
+  return (fs::path(home && *home ? home : ".") / ".local" / "share" / "bruvelo").string();
+}
+
+bool Files::isPlainName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  if (name.find('\0') != std::string_view::npos) return false;
+  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos) return false;
+  return name.find("..") == std::string_view::npos;
+}
+
+bool Files::accept(std::string_view name) {
+  if (isPlainName(name)) return true;
+  std::string shown;
+  for (char c : name) shown += (c == '\0') ? '?' : c;
+  m_log.line("[-] Files: refused the name \"" + shown + "\" (only plain names inside the documents folder)");
+  return false;
+}
+
+bool Files::ensureFolder() {
+  std::error_code ec;
+  if (fs::is_directory(m_folder, ec)) return true;
+  fs::create_directories(m_folder, ec);
+  if (ec) {
+    m_log.once("files-folder", "[-] Files: cannot make the documents folder " + m_folder + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> Files::read(std::string_view name) {
+  if (!accept(name)) return std::nullopt;
+  const fs::path p = fs::path(m_folder) / std::string(name);
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) return std::nullopt;  // a folder opens, and reads as an empty record
+  std::ifstream in(p, std::ios::binary);
+  if (!in) {
+    m_log.line("[-] Files: cannot read " + std::string(name));
+    return std::nullopt;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool Files::exists(std::string_view name) {
+  if (!accept(name)) return false;
+  std::error_code ec;
+  return fs::is_regular_file(fs::path(m_folder) / std::string(name), ec);
+}
+
+bool Files::write(std::string_view name, std::string_view content) {
+  if (!accept(name) || !ensureFolder()) return false;
+  const std::string target = (fs::path(m_folder) / std::string(name)).string();
+  std::string temp = (fs::path(m_folder) / ("." + std::string(name) + ".XXXXXX")).string();
+  const int fd = mkstemp(temp.data());
+  auto fail = [&](const char* what) {
+    m_log.line("[-] Files: cannot write " + std::string(name) + " (" + what + ": " + std::strerror(errno) + ")");
+    return false;
+  };
+  if (fd < 0) return fail("temporary file");
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return fail("write");
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    ::unlink(temp.c_str());
+    return fail("flush");
+  }
+  ::chmod(temp.c_str(), 0644);
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return fail("rename");
+  }
+  return true;
+}
+
+}  // namespace platform
