@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <filesystem>
+#include <random>
+
 namespace platform {
 
 Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
@@ -11,14 +14,45 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
       m_display(std::make_unique<Display>(m_context)),
       m_timers(m_time),
       m_tweens(m_time),
-      m_input(m_display->stage(), m_time) {
+      m_input(m_display->stage(), m_time),
+      m_settings(m_log) {
   m_log.setEcho(options.echoLog);
   if (m_backend && m_backend->renderer()) m_renderer = std::make_unique<Renderer>(m_backend->renderer());
+  const bool headless = m_backend->isHeadless();
+
+  // The game's own font mapping, written by the asset tool beside the pictures.
+  const std::string fontsConf = options.assetRoot + "/fonts/fonts.conf";
+  if (std::filesystem::exists(fontsConf)) m_context->fonts().loadConfig(fontsConf);
+
+  m_files = std::make_unique<Files>(m_log, options.dataDir.empty() ? Files::defaultFolder() : options.dataDir);
+  m_settings.loadFile(m_files->folder() + "/settings.json");
+  const std::uint64_t seed = options.seed ? options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  m_system = std::make_unique<System>(m_log, m_time, seed, !headless);
+
+  std::unique_ptr<MixerDevice> mixer;
+  if (!headless && options.audioDevice) {
+    std::string error;
+    mixer = openSdlMixer(Audio::kChannels, error);
+    if (!mixer) m_log.line("[-] Audio: no audio device (" + error + "); the game runs silent");
+  }
+  if (!mixer) mixer = makeSilentMixer(Audio::kChannels, m_time);
+  m_audio = std::make_unique<Audio>(std::move(mixer), m_log, options.assetRoot);
+
+  m_web = std::make_unique<Web>(m_log);
+  m_social = std::make_unique<Social>(m_log, *m_web);
+  m_social->setProvider(m_settings.get("social.provider"));
+  m_browser = std::make_unique<Browser>(m_log, headless);
 }
 
 Engine::~Engine() {
+  // Nothing calls back once the engine goes: pending completions, requests and channels are dropped.
   // The display list goes before the renderer its textures live on; the backend goes last.
   m_completions.clear();
+  m_browser.reset();
+  m_social.reset();
+  m_web.reset();
+  m_audio.reset();
+  m_system.reset();
   m_display.reset();
   m_context.reset();
   m_renderer.reset();
@@ -84,6 +118,9 @@ void Engine::playSprites() {
 }
 
 void Engine::runCompletions() {
+  m_web->update();
+  m_social->update();
+  m_audio->update();
   std::vector<Completion> due;
   due.swap(m_completions);  // posted while these run: next frame
   for (auto& c : due) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Log.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/backends/Backend.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/render/Renderer.hpp"
@@ -15,12 +16,21 @@
 #include "platform/runtime/Input.hpp"
 #include "platform/runtime/Timers.hpp"
 #include "platform/runtime/Tweens.hpp"
+#include "platform/services/Browser.hpp"
+#include "platform/services/Settings.hpp"
+#include "platform/services/Social.hpp"
+#include "platform/services/System.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/web/Web.hpp"
 
 namespace platform {
 
 struct EngineOptions {
   std::string assetRoot = "assets";
-  bool echoLog = true;  ///< the log also goes to standard output
+  bool echoLog = true;      ///< the log also goes to standard output
+  std::string dataDir;      ///< the documents folder; empty: Files::defaultFolder()
+  std::uint64_t seed = 0;   ///< of the random numbers; 0: a seed from the machine
+  bool audioDevice = true;  ///< try the real audio device (never when headless)
 };
 
 /// One thread, 30 frames a second. `step()` runs exactly one frame, in the fixed order of `step`'s body;
@@ -48,6 +58,13 @@ class Engine {
   Backend& backend() { return *m_backend; }
   /// Nothing when the backend could not make a renderer.
   Renderer* renderer() { return m_renderer.get(); }
+  Audio& audio() { return *m_audio; }
+  Files& files() { return *m_files; }
+  Web& web() { return *m_web; }
+  Browser& browser() { return *m_browser; }
+  Social& social() { return *m_social; }
+  Settings& settings() { return m_settings; }
+  System& system() { return *m_system; }
   const FrameTime& time() const { return m_time; }
   /// The frame's clock, ms.
   double now() const { return m_time.now; }
@@ -81,6 +98,13 @@ class Engine {
   Timers m_timers;
   Tweens m_tweens;
   Input m_input;
+  Settings m_settings;
+  std::unique_ptr<Files> m_files;
+  std::unique_ptr<System> m_system;
+  std::unique_ptr<Audio> m_audio;
+  std::unique_ptr<Web> m_web;
+  std::unique_ptr<Social> m_social;
+  std::unique_ptr<Browser> m_browser;
   ListenerList<FrameFn> m_frameHandlers;
   struct Completion {
     Owner owner;

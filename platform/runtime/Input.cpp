@@ -12,6 +12,7 @@ constexpr double kTapSlop = 10;          // logical px a tap may drift
 constexpr double kTapTime = 500;         // ms a tap may last
 constexpr double kDoubleTapTime = 300;   // ms between taps that count together
 constexpr double kDoubleTapSlop = 20;
+constexpr double kEpsilon = 1e-6;        // clock values are sums of thirds of a millisecond
 
 bool hasListeners(const Node& n, bool taps) { return taps ? n.hasTapListeners() : n.hasTouchListeners(); }
 
@@ -137,8 +138,8 @@ void Input::deliverTouch(const RawTouch& t) {
 
   if (t.phase == TouchPhase::Ended) {
     const bool still = std::hypot(t.x - a.xStart, t.y - a.yStart) <= kTapSlop;
-    if (still && m_time.now - a.startTime <= kTapTime) {
-      const bool again = m_time.now - m_lastTapTime <= kDoubleTapTime &&
+    if (still && m_time.now - a.startTime <= kTapTime + kEpsilon) {
+      const bool again = m_time.now - m_lastTapTime <= kDoubleTapTime + kEpsilon &&
                          std::hypot(t.x - m_lastTapX, t.y - m_lastTapY) <= kDoubleTapSlop;
       m_tapCount = again ? m_tapCount + 1 : 1;
       m_lastTapTime = m_time.now;

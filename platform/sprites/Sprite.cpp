@@ -107,8 +107,10 @@ void Sprite::onRemoved() {
 
 void Sprite::advance(double t) {
   if (!m_playing || isRemoved()) return;
-  m_elapsed += (t - m_lastTime) * std::max(timeScale, 0.0);
+  const double passed = (t - m_lastTime) * std::max(timeScale, 0.0);
   m_lastTime = t;
+  if (passed <= 0) return;  // no time has gone by (the frame of play(), or a time scale of 0)
+  m_elapsed += passed;
   const double perFrame = m_sequence.count > 0 ? m_sequence.time / m_sequence.count : 0;
   constexpr double kEpsilon = 1e-9;
   if (m_elapsed + kEpsilon < perFrame) return;

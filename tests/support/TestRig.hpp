@@ -2,13 +2,34 @@
 // The engine as tests drive it: headless, on the virtual clock, stepped frame by frame, with touches
 // injected and the log captured.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/Engine.hpp"
 
 namespace testing_rig {
+
+/// One drawn frame of the 960 x 640 output, read back as 0xAARRGGBB pixels.
+struct Screen {
+  int width = 0, height = 0;
+  std::vector<unsigned> pixels;
+  /// The pixel at (x, y); 0 outside the picture.
+  unsigned at(int x, int y) const;
+};
+
+/// The colour channels of a pixel, for comparisons that allow for rounding.
+inline int red(unsigned argb) {
+  return static_cast<int>((argb >> 16) & 0xFF);
+}
+inline int green(unsigned argb) {
+  return static_cast<int>((argb >> 8) & 0xFF);
+}
+inline int blue(unsigned argb) {
+  return static_cast<int>(argb & 0xFF);
+}
 
 class TestRig {
  public:
@@ -32,10 +53,21 @@ class TestRig {
   /// Test lines recorded by the test's own listeners.
   std::vector<std::string> events;
 
+  /// Records "<phase> <name>" in `events` for every touch `node` gets; the listener answers `stops`.
+  void logTouches(const platform::NodePtr& node, const std::string& name, bool stops = false);
+  /// Records "tap <name>" in `events` for every tap `node` gets.
+  void logTaps(const platform::NodePtr& node, const std::string& name, bool stops = false);
+  /// Records "<phase> stage" for every touch that reaches the stage-wide listeners.
+  void logStageTouches();
+
   /// Writes a solid-colour PNG of w x h into the asset folder (relative name, folders created).
   void writePicture(const std::string& name, int w, int h, unsigned argb);
+  /// Writes a PNG whose pixel (x, y) is `argbAt(x, y)`.
+  void writePicture(const std::string& name, int w, int h, const std::function<unsigned(int, int)>& argbAt);
   /// Draws one frame and reads the pixel at (x, y) of the 960 x 640 output as 0xAARRGGBB.
   unsigned pixel(int x, int y);
+  /// Draws one frame and reads the whole output back.
+  Screen screen();
 
  private:
   std::string m_assets;

@@ -1,0 +1,581 @@
+// The display list: placement, reference points, sizes, stacking, removal, and what the software
+// renderer draws (letterbox, alpha, nearest pixel, rotation, masks, missing pictures).
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestRig.hpp"
+
+namespace {
+
+using namespace platform;
+using testing_rig::TestRig;
+
+constexpr unsigned kRed = 0xFFFF0000;
+constexpr unsigned kBlue = 0xFF0000FF;
+constexpr unsigned kWhite = 0xFFFFFFFF;
+constexpr unsigned kBlack = 0xFF000000;
+
+void expectBounds(const Bounds& b, double xMin, double yMin, double xMax, double yMax) {
+  EXPECT_NEAR(b.xMin, xMin, 1e-9);
+  EXPECT_NEAR(b.yMin, yMin, 1e-9);
+  EXPECT_NEAR(b.xMax, xMax, 1e-9);
+  EXPECT_NEAR(b.yMax, yMax, 1e-9);
+}
+
+void expectSameBounds(const Bounds& a, const Bounds& b) {
+  expectBounds(a, b.xMin, b.yMin, b.xMax, b.yMax);
+}
+
+// --- Placement and sizes ---
+
+TEST(Display, FactoriesPutTheTopLeftCornerAtLeftTopWithTheReferencePointAtTheCentre) {
+  struct PlaceCase {
+    const char* why;
+    NodePtr (*make)(Display&, const GroupPtr& parent);
+  };
+  const PlaceCase kPlaces[] = {
+      {"a rectangle", [](Display& d, const GroupPtr& p) -> NodePtr { return d.newRect(p, 30, 40, 50, 20); }},
+      {"a rounded rectangle",
+       [](Display& d, const GroupPtr& p) -> NodePtr { return d.newRoundedRect(p, 30, 40, 50, 20, 6); }},
+      {"an image at its natural size",
+       [](Display& d, const GroupPtr& p) -> NodePtr { return d.newImage(p, "pic.png", 30, 40); }},
+      {"a line of text",
+       [](Display& d, const GroupPtr& p) -> NodePtr {
+         return d.newText(p, "Hola", 30, 40, "Arial Black", 24);
+       }},
+      {"a wrapped text box",
+       [](Display& d, const GroupPtr& p) -> NodePtr {
+         return d.newText(p, "Hola que tal", 30, 40, 80, 0, "Arial Black", 24);
+       }},
+  };
+  for (const auto& c : kPlaces) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    rig.writePicture("pic.png", 50, 20, kRed);
+    auto parent = rig.display().newGroup();
+    parent->x = 100;  // counted in the parent's space
+    const NodePtr n = c.make(rig.display(), parent);
+    ASSERT_GT(n->width(), 0);
+    ASSERT_GT(n->height(), 0);
+    const Bounds b = n->stageBounds();
+    EXPECT_NEAR(b.xMin, 130, 1e-9);
+    EXPECT_NEAR(b.yMin, 40, 1e-9);
+    EXPECT_NEAR(n->x, 30 + n->width() / 2, 1e-9);
+    EXPECT_NEAR(n->y, 40 + n->height() / 2, 1e-9);
+    EXPECT_EQ(parent->child(parent->numChildren()), n) << "a new object goes on top of its parent";
+  }
+}
+
+TEST(Display, SizesAreNaturalForPicturesAndTheUnionOfEveryChildForGroups) {
+  TestRig rig;
+  rig.writePicture("fondos/pic.png", 30, 20, kRed);
+  auto image = rig.display().newImage(nullptr, "fondos/pic.png", 0, 0);
+  EXPECT_EQ(image->width(), 30);
+  EXPECT_EQ(image->height(), 20);
+  image->xScale = 3;
+  EXPECT_EQ(image->width(), 30) << "the size is the unscaled content";
+
+  auto group = rig.display().newGroup();
+  rig.display().newRect(group, 10, 10, 20, 20);
+  auto hidden = rig.display().newRect(group, 100, 10, 20, 20);
+  hidden->isVisible = false;
+  auto clear = rig.display().newRect(group, 10, 200, 20, 20);
+  clear->alpha = 0;
+  auto stretched = rig.display().newRect(group, -50, 10, 10, 10);
+  stretched->setReferencePoint(RefPoint::TopLeft);
+  stretched->xScale = 2;
+  expectBounds(group->contentBounds(), -50, 10, 120, 220);
+  EXPECT_EQ(group->width(), 170) << "hidden and transparent children count; children count as transformed";
+  EXPECT_EQ(group->height(), 210);
+}
+
+TEST(Display, TextsMeasureTheirLinesAndWrapInsideTheirBox) {
+  TestRig rig;
+  Display& d = rig.display();
+  auto word = d.newText(nullptr, "Hola", 0, 0, "Arial Black", 24);
+  auto phrase = d.newText(nullptr, "Hola, Bruvelo", 0, 0, "Arial Black", 24);
+  EXPECT_GT(word->width(), 0);
+  EXPECT_GT(phrase->width(), word->width()) << "a longer line measures wider";
+  EXPECT_EQ(phrase->height(), word->height());
+
+  auto oneLine = d.newText(nullptr, "Hola", 0, 0, 200, 0, "Arial Black", 24);
+  auto lines = d.newText(nullptr, "Hola hola hola hola hola hola hola hola", 0, 0, 200, 0, "Arial Black", 24);
+  auto fixed =
+      d.newText(nullptr, "Hola hola hola hola hola hola hola hola", 0, 0, 200, 50, "Arial Black", 24);
+  EXPECT_EQ(oneLine->width(), 200) << "a box is as wide as it was made";
+  EXPECT_EQ(lines->width(), 200);
+  EXPECT_GE(lines->height(), 3 * oneLine->height()) << "height 0 grows with the wrapped lines";
+  EXPECT_EQ(fixed->height(), 50) << "a given height is kept";
+
+  word->setText("Hola, Bruvelo");
+  EXPECT_EQ(word->width(), phrase->width()) << "new text, new measure";
+  const double small = word->width();
+  word->setSize(48);
+  EXPECT_GT(word->width(), small) << "new size, new measure";
+}
+
+TEST(Drawing, TextsAreDrawnInTheirColourInsideTheirBox) {
+  TestRig rig;
+  auto text = rig.display().newText(nullptr, "BRUVELO", 100, 100, "Arial Black", 40);
+  text->setTextColor(255, 0, 0);
+  const auto screen = rig.screen();
+  int inked = 0, outside = 0;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 960; ++x) {
+      const unsigned p = screen.at(x, y);
+      if (p == kBlack) continue;
+      const bool inBox = x >= 100 && x < 100 + text->width() && y >= 100 && y < 100 + text->height();
+      if (!inBox) ++outside;
+      if (inBox && testing_rig::red(p) > 200 && testing_rig::green(p) < 40 && testing_rig::blue(p) < 40)
+        ++inked;
+    }
+  EXPECT_GT(inked, 100);
+  EXPECT_EQ(outside, 0);
+}
+
+// --- Reference points ---
+
+TEST(Display, SetReferencePointNamesThatPointAndNeverMovesTheObject) {
+  struct RefCase {
+    const char* why;
+    RefPoint point;
+    double x, y;  ///< of a 40 x 20 rectangle with its top-left at (100, 200)
+  };
+  constexpr RefCase kRefs[] = {
+      {"centre", RefPoint::Center, 120, 210},
+      {"top-left", RefPoint::TopLeft, 100, 200},
+      {"top-centre", RefPoint::TopCenter, 120, 200},
+      {"top-right", RefPoint::TopRight, 140, 200},
+      {"left-centre", RefPoint::CenterLeft, 100, 210},
+      {"right-centre", RefPoint::CenterRight, 140, 210},
+      {"bottom-left", RefPoint::BottomLeft, 100, 220},
+      {"bottom-centre", RefPoint::BottomCenter, 120, 220},
+      {"bottom-right", RefPoint::BottomRight, 140, 220},
+  };
+  for (const auto& c : kRefs) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    auto plain = rig.display().newRect(nullptr, 100, 200, 40, 20);
+    plain->setReferencePoint(c.point);
+    EXPECT_NEAR(plain->x, c.x, 1e-9);
+    EXPECT_NEAR(plain->y, c.y, 1e-9);
+    expectBounds(plain->stageBounds(), 100, 200, 140, 220);
+
+    auto turned = rig.display().newRect(nullptr, 100, 200, 40, 20);
+    turned->rotation = 30;
+    turned->xScale = 1.5;
+    turned->yScale = -0.5;
+    turned->setReferencePoint(RefPoint::TopRight);
+    const Bounds before = turned->stageBounds();
+    turned->setReferencePoint(c.point);
+    expectSameBounds(turned->stageBounds(), before);
+  }
+}
+
+TEST(Display, ScaleAndRotationTurnAboutTheReferencePoint) {
+  struct TurnCase {
+    const char* why;
+    RefPoint point;
+    double xScale, rotation;
+    double xMin, yMin, xMax, yMax;  ///< of a 40 x 20 rectangle with its top-left at (100, 200)
+  };
+  constexpr TurnCase kTurns[] = {
+      {"scaling about the centre keeps the centre", RefPoint::Center, 2, 0, 80, 200, 160, 220},
+      {"scaling about the top-left keeps that corner", RefPoint::TopLeft, 2, 0, 100, 200, 180, 220},
+      {"scaling about the right-centre grows to the left", RefPoint::CenterRight, 2, 0, 60, 200, 140, 220},
+      {"a negative scale mirrors about the reference point", RefPoint::CenterLeft, -1, 0, 60, 200, 100, 220},
+      {"rotation is in degrees, clockwise on screen", RefPoint::TopLeft, 1, 90, 80, 200, 100, 240},
+      {"rotation turns about the reference point", RefPoint::BottomRight, 1, 180, 140, 220, 180, 240},
+  };
+  for (const auto& c : kTurns) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    auto r = rig.display().newRect(nullptr, 100, 200, 40, 20);
+    r->setReferencePoint(c.point);
+    r->xScale = c.xScale;
+    r->rotation = c.rotation;
+    expectBounds(r->stageBounds(), c.xMin, c.yMin, c.xMax, c.yMax);
+  }
+}
+
+TEST(Display, GroupsTurnAboutTheirOriginUntilGivenAReferencePointFromTheirContents) {
+  TestRig rig;
+  auto group = rig.display().newGroup();
+  auto card = rig.display().newRect(group, 100, 100, 40, 40);
+  group->xScale = group->yScale = 2;
+  expectBounds(card->stageBounds(), 200, 200, 280, 280);
+  group->xScale = group->yScale = 1;
+
+  group->setReferencePoint(RefPoint::Center);
+  EXPECT_EQ(group->x, 120);
+  EXPECT_EQ(group->y, 120);
+  expectBounds(card->stageBounds(), 100, 100, 140, 140);
+  group->xScale = group->yScale = 2;
+  expectBounds(card->stageBounds(), 80, 80, 160, 160);
+
+  rig.display().newRect(group, 500, 500, 40, 40);
+  expectBounds(card->stageBounds(), 80, 80, 160, 160);
+  EXPECT_EQ(group->x, 120) << "the point was taken once, from the contents it had then";
+}
+
+// --- Stacking ---
+
+TEST(Display, StackingFollowsToFrontToBackAndInsertCountedFromOne) {
+  TestRig rig;
+  Display& d = rig.display();
+  auto group = d.newGroup();
+  auto a = d.newRect(group, 0, 0, 10, 10);
+  auto b = d.newRect(group, 0, 0, 10, 10);
+  auto c = d.newRect(group, 0, 0, 10, 10);
+  auto order = [&] {
+    std::string s;
+    for (int i = 1; i <= group->numChildren(); ++i) {
+      const NodePtr n = group->child(i);
+      s += n == a ? "a" : n == b ? "b" : n == c ? "c" : "?";
+    }
+    return s;
+  };
+  EXPECT_EQ(order(), "abc");
+  EXPECT_EQ(group->child(0), nullptr);
+  EXPECT_EQ(group->child(4), nullptr);
+  a->toFront();
+  EXPECT_EQ(order(), "bca");
+  a->toBack();
+  EXPECT_EQ(order(), "abc");
+  group->insert(1, c);
+  EXPECT_EQ(order(), "cab");
+  group->insert(2, c);
+  EXPECT_EQ(order(), "acb");
+  group->insert(99, a);
+  EXPECT_EQ(order(), "cba");
+
+  auto other = d.newGroup();
+  other->insert(b);
+  EXPECT_EQ(order(), "ca") << "an object inserted elsewhere leaves its old parent";
+  EXPECT_EQ(b->parent(), other);
+  other->insert(other);
+  b->parent()->insert(group);
+  EXPECT_EQ(other->numChildren(), 2);
+  group->insert(other);
+  EXPECT_EQ(group->parent(), other) << "a group never goes inside its own child";
+  EXPECT_EQ(other->parent(), rig.stage());
+}
+
+TEST(Display, TheTopmostObjectDrawsOverTheOthers) {
+  TestRig rig;
+  auto red = rig.display().newRect(nullptr, 100, 100, 50, 50);
+  red->setFillColor(255, 0, 0);
+  auto blue = rig.display().newRect(nullptr, 100, 100, 50, 50);
+  blue->setFillColor(0, 0, 255);
+  EXPECT_EQ(rig.pixel(125, 125), kBlue);
+  red->toFront();
+  EXPECT_EQ(rig.pixel(125, 125), kRed);
+  rig.stage()->insert(1, blue);
+  EXPECT_EQ(rig.pixel(125, 125), kRed);
+}
+
+// --- Removal ---
+
+TEST(Display, RemovalIsTotalImmediateAndIdempotent) {
+  TestRig rig;
+  Display& d = rig.display();
+  auto list = d.newGroup();
+  auto card = d.newRect(list, 100, 100, 50, 50);
+  card->setFillColor(255, 0, 0);
+  rig.logTouches(card, "card");
+  rig.logStageTouches();
+  auto other = d.newRect(nullptr, 0, 0, 10, 10);
+
+  list->removeSelf();
+  EXPECT_TRUE(list->isRemoved());
+  EXPECT_TRUE(card->isRemoved()) << "children go with their group";
+  EXPECT_FALSE(card->hasTouchListeners());
+  EXPECT_EQ(rig.stage()->numChildren(), 1);
+  list->removeSelf();
+  card->removeSelf();
+  EXPECT_EQ(rig.stage()->numChildren(), 1) << "removing again does nothing";
+  EXPECT_EQ(rig.stage()->child(1), other);
+
+  rig.touch(TouchPhase::Began, 120, 120);
+  rig.step();
+  EXPECT_EQ(rig.events, (std::vector<std::string>{"began stage"}));
+  EXPECT_EQ(rig.pixel(120, 120), kBlack) << "a removed object draws nothing";
+}
+
+TEST(Display, AHeldReferenceToARemovedObjectStaysSafeAndAnswersNothing) {
+  TestRig rig;
+  Display& d = rig.display();
+  auto list = d.newGroup();
+  auto card = d.newRect(list, 100, 100, 50, 50);
+  auto elsewhere = d.newGroup();
+  auto stranger = d.newRect(elsewhere, 0, 0, 10, 10);
+  list->removeSelf();
+  rig.step(2);  // the tree's own references are freed after the frame
+
+  EXPECT_EQ(card->x, 125);
+  EXPECT_EQ(card->width(), 50);
+  card->x = 300;
+  card->setReferencePoint(RefPoint::TopLeft);
+  card->toFront();
+  card->toBack();
+  EXPECT_FALSE(card->addTouchListener(rig.owner(), [](const TouchEvent&) { return true; }));
+  EXPECT_FALSE(card->hasTouchListeners());
+  EXPECT_EQ(list->parent(), nullptr);
+
+  list->insert(stranger);
+  EXPECT_EQ(stranger->parent(), elsewhere) << "inserting into a removed group does nothing";
+  elsewhere->insert(card);
+  EXPECT_EQ(elsewhere->numChildren(), 1) << "a removed object cannot come back";
+  rig.stage()->removeSelf();
+  EXPECT_FALSE(rig.stage()->isRemoved()) << "the stage stays";
+}
+
+// --- Drawing ---
+
+TEST(Drawing, LetterboxScalesUniformlyAndCentres) {
+  struct BoxCase {
+    const char* why;
+    int w, h;
+    double scale, left, top;
+  };
+  constexpr BoxCase kBoxes[] = {
+      {"the logical size maps one to one", 960, 640, 1, 0, 0},
+      {"a wide output has bars left and right", 1920, 640, 1, 480, 0},
+      {"a tall output has bars above and below", 960, 1280, 1, 0, 320},
+      {"a larger output scales by the smaller ratio, never stretching", 1920, 1080, 1.6875, 150, 0},
+      {"a smaller output shrinks", 480, 320, 0.5, 0, 0},
+  };
+  for (const auto& c : kBoxes) {
+    SCOPED_TRACE(c.why);
+    const Matrix m = letterbox(c.w, c.h);
+    const Point topLeft = m.apply({0, 0});
+    const Point bottomRight = m.apply({960, 640});
+    EXPECT_NEAR(topLeft.x, c.left, 1e-9);
+    EXPECT_NEAR(topLeft.y, c.top, 1e-9);
+    EXPECT_NEAR(bottomRight.x - topLeft.x, 960 * c.scale, 1e-9);
+    EXPECT_NEAR(bottomRight.y - topLeft.y, 640 * c.scale, 1e-9);
+  }
+}
+
+TEST(Drawing, WhatLiesOutsideTheLogicalScreenShowsInTheBars) {
+  TestRig rig;
+  auto r = rig.display().newRect(nullptr, -100, 300, 50, 40);
+  r->setFillColor(255, 0, 0);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 1920, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(out, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+  ASSERT_NE(sdl, nullptr);
+  {
+    Renderer renderer(sdl);
+    renderer.drawStage(*rig.stage(), 1920, 640);
+  }
+  const auto* px = static_cast<const Uint32*>(out->pixels);
+  EXPECT_EQ(px[320 * (out->pitch / 4) + 480 - 75], kRed) << "no clip to the logical screen";
+  EXPECT_EQ(px[320 * (out->pitch / 4) + 480 - 25], kBlack);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(out);
+}
+
+TEST(Drawing, AlphaIsStoredAsWrittenClampedWhenDrawnAndMultipliedThroughGroups) {
+  struct AlphaCase {
+    const char* why;
+    double groupAlpha, alpha;
+    bool groupVisible;
+    int red;  ///< of a red square over black
+  };
+  constexpr AlphaCase kAlphas[] = {
+      {"opaque draws the full colour", 1, 1, true, 255},
+      {"half alpha in half alpha draws a quarter", 0.5, 0.5, true, 64},
+      {"a group's alpha over 1 is clamped before it multiplies", 2, 0.5, true, 128},
+      {"an object's alpha over 1 draws opaque", 0.5, 3, true, 128},
+      {"a negative alpha draws nothing", 1, -0.5, true, 0},
+      {"a hidden group hides its children", 1, 1, false, 0},
+  };
+  for (const auto& c : kAlphas) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    auto group = rig.display().newGroup();
+    group->alpha = c.groupAlpha;
+    group->isVisible = c.groupVisible;
+    auto r = rig.display().newRect(group, 100, 100, 40, 40);
+    r->setFillColor(255, 0, 0);
+    r->alpha = c.alpha;
+    EXPECT_NEAR(testing_rig::red(rig.pixel(120, 120)), c.red, 2);
+    EXPECT_EQ(r->alpha, c.alpha) << "stored exactly";
+    EXPECT_EQ(group->alpha, c.groupAlpha);
+  }
+}
+
+TEST(Drawing, ScaledPicturesUseTheNearestPixel) {
+  TestRig rig;
+  rig.writePicture("duo.png", 2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
+  auto duo = rig.display().newImage(nullptr, "duo.png", 100, 100);
+  duo->setReferencePoint(RefPoint::TopLeft);
+  duo->xScale = duo->yScale = 20;  // 40 x 20 on screen, the halves meeting at x = 120
+  const auto screen = rig.screen();
+  EXPECT_EQ(screen.at(119, 110), kRed) << "no blend across the edge";
+  EXPECT_EQ(screen.at(120, 110), kBlue);
+  EXPECT_EQ(screen.at(101, 101), kRed);
+  EXPECT_EQ(screen.at(138, 118), kBlue);
+}
+
+TEST(Drawing, RotationTurnsClockwiseAboutTheReferencePoint) {
+  TestRig rig;
+  auto bar = rig.display().newRect(nullptr, 400, 300, 100, 20);
+  bar->setFillColor(255, 0, 0);
+  bar->setReferencePoint(RefPoint::TopLeft);
+  bar->rotation = 90;
+  const auto screen = rig.screen();
+  EXPECT_EQ(screen.at(390, 380), kRed) << "turned clockwise, the bar hangs down to the left of its corner";
+  EXPECT_EQ(screen.at(410, 250), kBlack);
+  EXPECT_EQ(screen.at(450, 310), kBlack);
+}
+
+TEST(Drawing, PicturesAreDrawnWhereTheirTransformPutsThem) {
+  struct TransformCase {
+    const char* why;
+    void (*turn)(Image& picture, Group& group);
+  };
+  const TransformCase kTransforms[] = {
+      {"as loaded", [](Image&, Group&) {}},
+      {"mirrored by a negative xScale", [](Image& p, Group&) { p.xScale = -1; }},
+      {"flipped by a negative yScale", [](Image& p, Group&) { p.yScale = -1; }},
+      {"turned a quarter", [](Image& p, Group&) { p.rotation = 90; }},
+      {"turned half", [](Image& p, Group&) { p.rotation = 180; }},
+      {"turned at an angle and scaled",
+       [](Image& p, Group&) {
+         p.rotation = 30;
+         p.xScale = 2;
+         p.yScale = 1.5;
+       }},
+      {"sheared by a group stretched across a turned picture",
+       [](Image& p, Group& g) {
+         p.rotation = 45;
+         g.xScale = 2;
+       }},
+  };
+  // A 40 x 40 picture in four coloured quarters.
+  constexpr unsigned kQuarters[2][2] = {{0xFFFF0000, 0xFF0000FF}, {0xFF00FF00, 0xFFFFFFFF}};
+  for (const auto& c : kTransforms) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    rig.writePicture("quarters.png", 40, 40, [&](int x, int y) { return kQuarters[y / 20][x / 20]; });
+    auto group = rig.display().newGroup();
+    auto picture = rig.display().newImage(group, "quarters.png", 220, 200);
+    group->setReferencePoint(RefPoint::Center);
+    c.turn(*picture, *group);
+    const auto screen = rig.screen();
+    for (int row = 0; row < 2; ++row)
+      for (int col = 0; col < 2; ++col) {
+        const Point at = picture->worldMatrix().apply({10.0 + 20 * col, 10.0 + 20 * row});
+        EXPECT_EQ(screen.at(static_cast<int>(at.x), static_cast<int>(at.y)), kQuarters[row][col])
+            << "quarter " << row << "," << col << " at " << at.x << ", " << at.y;
+      }
+  }
+}
+
+TEST(Drawing, PicturesTakeTheirFillTint) {
+  TestRig rig;
+  rig.writePicture("white.png", 20, 20, kWhite);
+  auto image = rig.display().newImage(nullptr, "white.png", 100, 100);
+  image->setFillColor(0, 0, 255);
+  EXPECT_EQ(rig.pixel(110, 110), kBlue);
+}
+
+TEST(Drawing, AMissingPictureIsLoggedOnceAndDrawnAsAPlaceholder) {
+  TestRig rig;
+  auto first = rig.display().newImage(nullptr, "fondos/nada.png", 100, 100);
+  auto twin = rig.display().newImage(nullptr, "fondos/nada.png", 300, 100);
+  first->removeSelf();
+  twin->removeSelf();
+  first.reset();
+  twin.reset();
+  rig.step();  // no one holds the placeholder now: the next image loads the name again
+  auto again = rig.display().newImage(nullptr, "fondos/nada.png", 500, 100);
+  int lines = 0;
+  for (const auto& l : rig.log())
+    if (l.rfind("[-] Missing picture: fondos/nada.png", 0) == 0) ++lines;
+  EXPECT_EQ(lines, 1);
+  EXPECT_GT(again->width(), 0);
+  const auto screen = rig.screen();
+  EXPECT_NE(screen.at(static_cast<int>(again->x), static_cast<int>(again->y)), kBlack)
+      << "the placeholder shows";
+}
+
+TEST(Drawing, MasksShowWhiteHideBlackAndAreCentredOnTheObjectAndMovedByMaskXY) {
+  struct Probe {
+    int x, y;
+    bool shown;
+  };
+  struct MaskCase {
+    const char* why;
+    const char* mask;
+    double maskX, maskY;
+    Probe probes[3];  ///< on a 40 x 40 red picture with its top-left at (100, 100)
+  };
+  constexpr MaskCase kMasks[] = {
+      {"white shows and black hides",
+       "left.png",
+       0,
+       0,
+       {{110, 120, true}, {130, 120, false}, {105, 105, true}}},
+      {"maskX moves the mask right, and outside the mask nothing shows",
+       "left.png",
+       20,
+       0,
+       {{110, 120, false}, {130, 120, true}, {125, 105, true}}},
+      {"a negative maskX moves it left",
+       "left.png",
+       -10,
+       0,
+       {{105, 120, true}, {115, 120, false}, {135, 120, false}}},
+      {"maskY moves the mask down",
+       "left.png",
+       0,
+       20,
+       {{110, 110, false}, {110, 130, true}, {130, 130, false}}},
+      {"a smaller mask is centred on the content box, not at its corner",
+       "small.png",
+       0,
+       0,
+       {{105, 120, false}, {120, 120, true}, {135, 120, false}}},
+  };
+  for (const auto& c : kMasks) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    rig.writePicture("red.png", 40, 40, kRed);
+    rig.writePicture("interfaz/left.png", 40, 40, [](int x, int) { return x < 20 ? kWhite : kBlack; });
+    rig.writePicture("interfaz/small.png", 20, 20, kWhite);
+    auto gauge = rig.display().newImage(nullptr, "red.png", 100, 100);
+    gauge->setMask(rig.display().newMask(std::string("interfaz/") + c.mask));
+    gauge->maskX = c.maskX;
+    gauge->maskY = c.maskY;
+    const auto screen = rig.screen();
+    for (const Probe& p : c.probes)
+      EXPECT_EQ(screen.at(p.x, p.y), p.shown ? kRed : kBlack) << "at " << p.x << ", " << p.y;
+  }
+}
+
+TEST(Drawing, AMaskFollowsItsObjectAndItsOffsetAsTheyChange) {
+  TestRig rig;
+  rig.writePicture("red.png", 40, 40, kRed);
+  rig.writePicture("left.png", 40, 40, [](int x, int) { return x < 20 ? kWhite : kBlack; });
+  auto gauge = rig.display().newImage(nullptr, "red.png", 100, 100);
+  gauge->setMask(rig.display().newMask("left.png"));
+  EXPECT_EQ(rig.pixel(130, 120), kBlack);
+  gauge->maskX = 20;  // the gauge fills as the mask slides
+  EXPECT_EQ(rig.pixel(130, 120), kRed);
+  gauge->x += 200;
+  EXPECT_EQ(rig.pixel(330, 120), kRed);
+  EXPECT_EQ(rig.pixel(310, 120), kBlack);
+}
+
+}  // namespace
