@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/InputScript.hpp"
+#include "core/Inicio.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace app {
@@ -59,13 +60,17 @@ int run(const Options& options) {
 
   int status = 0;
   {
-    platform::Engine engine(std::move(backend), platform::EngineOptions{findAssetRoot()});
+    platform::EngineOptions engineOptions;
+    engineOptions.assetRoot = findAssetRoot();
+    engineOptions.dataDir = options.dataDir;
+    engineOptions.seed = options.seed.value_or(0);
+    platform::Engine engine(std::move(backend), engineOptions);
     if (!options.logFile.empty() && !engine.log().openFile(options.logFile)) {
       std::cerr << "bruvelo: cannot write the log file " << options.logFile << "\n";
       return 2;
     }
 
-    // The game's start-up comes here; until then the stage stays empty.
+    core::fInicio(engine);
 
     std::size_t next = 0;  // the next scripted event
     bool running = true;

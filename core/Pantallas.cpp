@@ -1,0 +1,10 @@
+#include "core/Pantallas.hpp"
+
+namespace core {
+
+Pantallas& pantallas() {
+  static Pantallas tabla;
+  return tabla;
+}
+
+}  // namespace core
