@@ -18,4 +18,14 @@ int generateIcon(const Output& out);
 /// each frame drawn inside its own rectangle of its descriptor.
 int generateSheetImages(const Output& out);
 
+/// Every picture the game reads by name outside the sheets: grounds, pop-up pages, scroll planes,
+/// level-card panels, gauge masks and the top-level pictures.
+int generatePictures(const Output& out);
+
+/// Every sound the game plays, synthesised, as WAV files under the stems the game names them by.
+int generateSounds(const Output& out);
+
+/// The fontconfig file that maps the game's two font families to installed free fonts.
+int generateFontConfig(const Output& out);
+
 }  // namespace tools

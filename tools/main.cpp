@@ -19,6 +19,9 @@ struct Part {
 constexpr Part kParts[] = {
     {"icon", tools::generateIcon},
     {"sheets", tools::generateSheetImages},
+    {"pictures", tools::generatePictures},
+    {"sounds", tools::generateSounds},
+    {"fonts", tools::generateFontConfig},
 };
 
 }  // namespace

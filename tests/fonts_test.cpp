@@ -1,0 +1,71 @@
+#include <SDL2/SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Log.hpp"
+#include "platform/render/Fonts.hpp"
+
+namespace {
+
+/// The code points of a UTF-8 text.
+std::u32string codePoints(const std::string& s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = s[i];
+    const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = n == 1 ? c : c & (0x3F >> (n - 1));
+    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out += cp;
+    i += n;
+  }
+  return out;
+}
+
+const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 !./-";
+
+struct FontCase {
+  const char* why;
+  const char* family;
+  const char* expectedFile;  ///< part of the file's name
+  std::string characters;
+};
+
+}  // namespace
+
+TEST(Fonts, TheGamesFamiliesMapToFontsThatShowEveryCharacterOfItsTexts) {
+  const std::string conf = std::string(BRUVELO_BINARY_DIR) + "/assets/fonts/fonts.conf";
+  ASSERT_TRUE(std::filesystem::exists(conf)) << conf;
+  platform::Log log;
+  log.setEcho(false);
+  platform::Fonts fonts(log);
+  ASSERT_TRUE(fonts.loadConfig(conf));
+
+  const FontCase cases[] = {
+      {"the body font is a heavy grotesque", "Arial Black", "DejaVuSans-Bold",
+       kLetters + "ñÑ*:()+=,áéíóúÁÉÍÓÚ¡¿"},
+      {"the title font is a chunky display face", "Brady Bunch Remastered", "CherryBomb", kLetters + "¡ñÑ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::string file = fonts.fileFor(c.family);
+    EXPECT_NE(file.find(c.expectedFile), std::string::npos) << file;
+    TTF_Font* font = fonts.get(c.family, 32);
+    ASSERT_NE(font, nullptr);
+    for (char32_t cp : codePoints(c.characters))
+      EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << "U+" << std::hex << static_cast<unsigned>(cp);
+  }
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST(Fonts, AnUnknownFamilyFallsBackToDejaVuSansBoldAndSaysSoOnce) {
+  platform::Log log;
+  log.setEcho(false);
+  platform::Fonts fonts(log);
+  const std::string file = fonts.fileFor("No Such Family 12345");
+  EXPECT_NE(file.find("DejaVuSans-Bold"), std::string::npos) << file;
+  fonts.fileFor("No Such Family 12345");
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(fonts.get("No Such Family 12345", 20), nullptr);
+}

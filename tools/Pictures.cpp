@@ -1,0 +1,7 @@
+#include "tools/Generators.hpp"
+
+namespace tools {
+
+int generatePictures(const Output&) { return 0; }
+
+}  // namespace tools
