@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 
 #include <charconv>
+#include <optional>
 
 namespace app {
 
@@ -19,8 +20,19 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+    // "--frames=60" and "--frames 60" mean the same.
+    std::string a = args[i];
+    std::optional<std::string> attached;
+    if (const auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      attached = a.substr(eq + 1);
+      a.resize(eq);
+    }
     auto value = [&](std::string& out) {
+      if (attached) {
+        out = *attached;
+        attached.reset();
+        return true;
+      }
       if (i + 1 >= args.size()) {
         r.error = a + " needs a value";
         return false;
@@ -63,6 +75,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       o.screenshots.push_back(std::move(s));
     } else {
       r.error = "unknown option " + a;
+      return r;
+    }
+    if (attached) {
+      r.error = a + " takes no value";
       return r;
     }
   }

@@ -73,7 +73,7 @@ int run(const Options& options) {
     core::fInicio(engine);
 
     std::size_t next = 0;  // the next scripted event
-    bool running = true;
+    bool running = !options.frames || *options.frames > 0;
     while (running) {
       const std::uint64_t frame = engine.frame() + 1;
       for (; next < script.events.size() && script.events[next].frame <= frame; ++next) {

@@ -22,7 +22,8 @@ using Owner = std::weak_ptr<void>;
 inline Lifetime makeLifetime() { return std::make_shared<char>(0); }
 
 /// A number handed out to the game for something the engine keeps (a timer, a tween, a handler).
-/// Zero is "none"; numbers are never reused within a run.
+/// Zero is "none". The one who handed a number out never hands it out again; a listener's number is
+/// good only on the object it was registered with.
 template <class Tag>
 struct Id {
   std::uint64_t value = 0;

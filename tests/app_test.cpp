@@ -60,6 +60,9 @@ TEST(CommandLine, ReadsEveryOption) {
       {"a value may look like an option",
        {"--log", "--headless"},
        [](const Options& o) { return o.logFile == "--headless" && !o.headless; }},
+      {"a value may be attached with =",
+       {"--frames=60", "--data-dir=/tmp/a=b"},
+       [](const Options& o) { return o.frames == 60u && o.dataDir == "/tmp/a=b"; }},
       {"options combine",
        {"--headless", "--frames", "10", "--seed", "4", "--data-dir", "d", "--input", "i", "--log", "l"},
        [](const Options& o) {
@@ -96,6 +99,7 @@ TEST(CommandLine, RefusesWhatItCannotRead) {
       {"--screenshot without a file", {"--headless", "--screenshot", "12:"}, "12:"},
       {"--screenshot with a bad frame", {"--headless", "--screenshot", "x:shot.png"}, "x:shot.png"},
       {"--screenshot without --headless", {"--screenshot", "12:shot.png"}, "--headless"},
+      {"a value given to a switch", {"--headless=yes"}, "--headless"},
   };
   for (const auto& c : kBad) {
     SCOPED_TRACE(c.why);
