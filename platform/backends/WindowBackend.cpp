@@ -4,6 +4,7 @@
 
 #include "platform/backends/Backend.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/runtime/Input.hpp"
 
 namespace platform {
@@ -56,7 +57,8 @@ class WindowBackend final : public Backend {
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
         case SDL_QUIT: running = false; break;
-        case SDL_KEYDOWN: onKey(ev.key); break;
+        case SDL_KEYDOWN: onKey(input, ev.key); break;
+        case SDL_TEXTINPUT: input.keyboard().queueText(ev.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
@@ -127,12 +129,17 @@ class WindowBackend final : public Backend {
     input.queueTouch(RawTouch{phase, static_cast<std::int64_t>(f.fingerId) + 1, p.x, p.y});
   }
 
-  void onKey(const SDL_KeyboardEvent& k) {
-    const bool altEnter = (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT);
+  void onKey(Input& input, const SDL_KeyboardEvent& k) {
+    const bool enter = k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER;
+    const bool altEnter = enter && (k.keysym.mod & KMOD_ALT);
     if (k.repeat == 0 && (k.keysym.sym == SDLK_F11 || altEnter)) {
       const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
       SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
     }
+    if (k.keysym.sym == SDLK_BACKSPACE) input.keyboard().queueBackspace();
+    if (enter) input.keyboard().queueEnter();
+    if (k.keysym.sym == SDLK_ESCAPE) input.keyboard().queueEscape();
   }
 
   SDL_Window* m_window = nullptr;

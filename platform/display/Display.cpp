@@ -45,6 +45,15 @@ TextPtr Display::newText(const GroupPtr& parent, const std::string& text, double
   return place(parent, std::make_shared<Text>(m_context, text, family, size, w, h), left, top);
 }
 
+TextFieldPtr Display::newTextField(const GroupPtr& parent, double left, double top, double w, double h) {
+  auto f = std::make_shared<TextField>(m_context);
+  f->x = left;  // a group's origin: the field's top-left corner
+  f->y = top;
+  (parent ? parent : m_stage)->insert(f);
+  f->build(w, h);
+  return f;
+}
+
 MaskPtr Display::newMask(const std::string& path) {
   return std::make_shared<Mask>(Mask{m_context->textures().load(path)});
 }

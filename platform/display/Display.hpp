@@ -12,6 +12,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Shapes.hpp"
 #include "platform/display/Text.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/sprites/Sprite.hpp"
 
 namespace platform {
@@ -41,6 +42,8 @@ class Display {
   TextPtr newText(const GroupPtr& parent, const std::string& text, double left, double top, double w, double h,
                   const std::string& family, double size);
   MaskPtr newMask(const std::string& path);
+  /// A one-line text field of w x h.
+  TextFieldPtr newTextField(const GroupPtr& parent, double left, double top, double w, double h);
 
   SheetPtr newImageSheet(const std::string& path, std::vector<SheetFrame> frames);
   SetPtr newSpriteSet(const SheetPtr& sheet, int first, int count);

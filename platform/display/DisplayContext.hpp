@@ -10,6 +10,7 @@
 #include "platform/Types.hpp"
 #include "platform/render/Fonts.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/display/TextField.hpp"
 
 namespace platform {
 
@@ -27,6 +28,7 @@ class DisplayContext {
   void setNow(double t) { m_now = t; }
   TextureCache& textures() { return m_textures; }
   Fonts& fonts() { return m_fonts; }
+  Keyboard& keyboard() { return m_keyboard; }
 
   /// Keeps a removed node alive until the end of the frame, after every handler has returned.
   void bury(NodePtr node) { m_buried.push_back(std::move(node)); }
@@ -42,6 +44,7 @@ class DisplayContext {
   double m_now = 0;
   TextureCache m_textures;
   Fonts m_fonts;
+  Keyboard m_keyboard;
   std::vector<NodePtr> m_buried;
   std::vector<std::weak_ptr<Sprite>> m_sprites;
 };

@@ -14,7 +14,7 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
       m_display(std::make_unique<Display>(m_context)),
       m_timers(m_time),
       m_tweens(m_time),
-      m_input(m_display->stage(), m_time),
+      m_input(m_display->stage(), m_time, m_context->keyboard()),
       m_settings(m_log) {
   m_log.setEcho(options.echoLog);
   if (m_backend && m_backend->renderer()) m_renderer = std::make_unique<Renderer>(m_backend->renderer());

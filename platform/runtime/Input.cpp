@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/display/Group.hpp"
+#include "platform/display/TextField.hpp"
 
 namespace platform {
 
@@ -84,6 +85,7 @@ void Input::dispatch() {
     else
       deliverTouch(q.touch);
   }
+  m_keyboard.dispatch();
 }
 
 void Input::deliverTouch(const RawTouch& t) {
@@ -122,6 +124,8 @@ void Input::deliverTouch(const RawTouch& t) {
   } else {
     // The dispatcher holds every object it calls into until the event is over.
     NodePtr hit = hitTest({t.x, t.y}, false);
+    if (t.phase == TouchPhase::Began)  // a touch elsewhere ends the typing
+      if (auto field = m_keyboard.focused(); field && field != hit) m_keyboard.focus(nullptr);
     std::vector<NodePtr> chain;
     for (NodePtr n = hit; n; n = n->parent())
       if (n->hasTouchListeners()) chain.push_back(n);

@@ -13,6 +13,7 @@
 namespace platform {
 
 class Group;
+class Keyboard;
 
 /// A touch as a backend reports it, in logical coordinates.
 struct RawTouch {
@@ -28,7 +29,11 @@ struct RawTouch {
 /// answers true stops the event. A touch with focus goes to its focus object only.
 class Input {
  public:
-  Input(std::shared_ptr<Group> stage, const FrameTime& time) : m_stage(std::move(stage)), m_time(time) {}
+  Input(std::shared_ptr<Group> stage, const FrameTime& time, Keyboard& keyboard)
+      : m_stage(std::move(stage)), m_time(time), m_keyboard(keyboard) {}
+
+  /// Typed text for the text field that has the keyboard.
+  Keyboard& keyboard() { return m_keyboard; }
 
   void queueTouch(const RawTouch& t) { m_queue.push_back(Queued{false, t}); }
   void queueTap(double x, double y) { m_queue.push_back(Queued{true, RawTouch{TouchPhase::Ended, -1, x, y}}); }
@@ -63,6 +68,7 @@ class Input {
 
   std::shared_ptr<Group> m_stage;
   const FrameTime& m_time;
+  Keyboard& m_keyboard;
   std::vector<Queued> m_queue;
   std::map<std::int64_t, Active> m_active;
   std::set<std::int64_t> m_ignored;  ///< fingers refused while multitouch is off
