@@ -37,7 +37,8 @@ Script parseInputScript(std::istream& in) {
     } else {
       return fail("unknown phase \"" + phase + "\"");
     }
-    if (!(words >> e.x >> e.y) || !std::isfinite(e.x) || !std::isfinite(e.y)) return fail("X and Y must be numbers");
+    if (!(words >> e.x >> e.y) || !std::isfinite(e.x) || !std::isfinite(e.y))
+      return fail("X and Y must be numbers");
     if (!e.tap) {
       long long id = 0;
       if (words >> id) {

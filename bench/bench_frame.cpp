@@ -93,7 +93,8 @@ struct Scene {
       }
     }
     for (int i = 0; i < 40; ++i) {
-      auto t = d.newText(nullptr, "PUNTOS " + std::to_string(i * 137), uni(0, 800), uni(0, 600), "Arial Black", 24);
+      auto t = d.newText(nullptr, "PUNTOS " + std::to_string(i * 137), uni(0, 800), uni(0, 600),
+                         "Arial Black", 24);
       t->setTextColor(189, 37, 52);
     }
     for (int i = 0; i < 2; ++i) {
@@ -153,7 +154,9 @@ void SdlFloor(benchmark::State& state) {
           SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
           SDL_RenderFillRectF(r, &c.dst);
           break;
-        case DrawCommand::Kind::FillGeometry: SDL_RenderGeometry(r, nullptr, c.vertices, 4, idx, 6); break;
+        case DrawCommand::Kind::FillGeometry:
+          SDL_RenderGeometry(r, nullptr, c.vertices, 4, idx, 6);
+          break;
       }
     }
     SDL_RenderPresent(r);
@@ -186,7 +189,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double platformMs = reporter.perIteration["PlatformFrame"], floorMs = reporter.perIteration["SdlFloor"];
+  const double platformMs = reporter.perIteration["PlatformFrame"],
+               floorMs = reporter.perIteration["SdlFloor"];
   if (platformMs > 0 && floorMs > 0)
     std::printf("\nplatform layer %.3f ms per frame, SDL floor %.3f ms per frame, ratio %.3f\n", platformMs,
                 floorMs, platformMs / floorMs);

@@ -19,7 +19,9 @@ using Lifetime = std::shared_ptr<void>;
 using Owner = std::weak_ptr<void>;
 
 /// A fresh token for an owner that is not itself held by a shared_ptr.
-inline Lifetime makeLifetime() { return std::make_shared<char>(0); }
+inline Lifetime makeLifetime() {
+  return std::make_shared<char>(0);
+}
 
 /// A number handed out to the game for something the engine keeps (a timer, a tween, a handler).
 /// Zero is "none". The one who handed a number out never hands it out again; a listener's number is

@@ -44,7 +44,9 @@ SoundPtr Audio::loadSound(const std::string& name) {
   return s;
 }
 
-SoundPtr Audio::loadStream(const std::string& name) { return decode(name); }
+SoundPtr Audio::loadStream(const std::string& name) {
+  return decode(name);
+}
 
 Audio::Slot* Audio::current(Channel c) {
   if (c.number < 1 || c.number > kChannels) return nullptr;
@@ -105,13 +107,17 @@ void Audio::stop(Channel c) {
   if (current(c)) finish(c.number - 1, false);
 }
 
-void Audio::release(Channel c) { stop(c); }  // the slot let go of its sound when it stopped
+void Audio::release(Channel c) {
+  stop(c);
+}  // the slot let go of its sound when it stopped
 
 void Audio::setVolume(Channel c, double v) {
   if (current(c)) setChannelVolume(c.number, v);
 }
 
-double Audio::volume(Channel c) const { return channelVolume(c.number); }
+double Audio::volume(Channel c) const {
+  return channelVolume(c.number);
+}
 
 void Audio::setChannelVolume(int number, double v) {
   if (number < 1 || number > kChannels) return;
@@ -156,8 +162,9 @@ Audio::ChannelState Audio::inspect(int number) const {
 void Audio::finish(int index, bool completed) {
   Slot& s = m_slots[index];
   if (!completed) m_device->halt(index);
-  if (s.onComplete) m_pending.push_back(Pending{AudioCompletion{Channel{index + 1, s.generation}, completed},
-                                                std::move(s.onComplete), std::move(s.owner)});
+  if (s.onComplete)
+    m_pending.push_back(Pending{AudioCompletion{Channel{index + 1, s.generation}, completed},
+                                std::move(s.onComplete), std::move(s.owner)});
   s.busy = false;
   s.paused = false;
   s.sound.reset();

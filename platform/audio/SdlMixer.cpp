@@ -75,7 +75,8 @@ class SdlMixer final : public MixerDevice {
     if (valid(index)) Mix_HaltChannel(index);
   }
   void setVolume(int index, double volume) override {
-    if (valid(index)) Mix_Volume(index, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    if (valid(index))
+      Mix_Volume(index, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
   }
   bool isActive(int index) override { return valid(index) && Mix_Playing(index) != 0; }
 

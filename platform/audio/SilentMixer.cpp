@@ -26,7 +26,8 @@ class SilentMixer final : public MixerDevice {
     }
     SDL_FreeWAV(buffer);
     const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    const double ms = bytesPerFrame > 0 && spec.freq > 0 ? length * 1000.0 / (bytesPerFrame * double(spec.freq)) : 0;
+    const double ms =
+        bytesPerFrame > 0 && spec.freq > 0 ? length * 1000.0 / (bytesPerFrame * double(spec.freq)) : 0;
     return std::make_shared<Sound>(name, nullptr, ms);
   }
 

@@ -10,7 +10,8 @@ namespace {
 class HeadlessBackend final : public Backend {
  public:
   HeadlessBackend() {
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    m_surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
   }
   ~HeadlessBackend() override {
@@ -36,6 +37,8 @@ class HeadlessBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+std::unique_ptr<Backend> makeHeadlessBackend() {
+  return std::make_unique<HeadlessBackend>();
+}
 
 }  // namespace platform

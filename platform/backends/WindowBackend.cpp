@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/backends/Backend.hpp"
-#include "platform/render/Renderer.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/runtime/Input.hpp"
 
 namespace platform {
@@ -56,9 +56,15 @@ class WindowBackend final : public Backend {
     bool running = true;
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
-        case SDL_QUIT: running = false; break;
-        case SDL_KEYDOWN: onKey(input, ev.key); break;
-        case SDL_TEXTINPUT: input.keyboard().queueText(ev.text.text); break;
+        case SDL_QUIT:
+          running = false;
+          break;
+        case SDL_KEYDOWN:
+          onKey(input, ev.key);
+          break;
+        case SDL_TEXTINPUT:
+          input.keyboard().queueText(ev.text.text);
+          break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
@@ -66,13 +72,17 @@ class WindowBackend final : public Backend {
                 ev.button.y);
           break;
         case SDL_MOUSEMOTION:
-          if (ev.motion.which == SDL_TOUCH_MOUSEID || !(ev.motion.state & SDL_BUTTON_LMASK) || !m_mouseDown) break;
+          if (ev.motion.which == SDL_TOUCH_MOUSEID || !(ev.motion.state & SDL_BUTTON_LMASK) || !m_mouseDown)
+            break;
           mouse(input, TouchPhase::Moved, ev.motion.x, ev.motion.y);
           break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: finger(input, ev.tfinger, ev.type); break;
-        default: break;
+        case SDL_FINGERUP:
+          finger(input, ev.tfinger, ev.type);
+          break;
+        default:
+          break;
       }
     }
     return running;

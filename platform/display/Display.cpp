@@ -31,7 +31,8 @@ RectPtr Display::newRect(const GroupPtr& parent, double left, double top, double
   return place(parent, std::make_shared<Rect>(m_context, w, h), left, top);
 }
 
-RectPtr Display::newRoundedRect(const GroupPtr& parent, double left, double top, double w, double h, double radius) {
+RectPtr Display::newRoundedRect(const GroupPtr& parent, double left, double top, double w, double h,
+                                double radius) {
   return place(parent, std::make_shared<Rect>(m_context, w, h, radius), left, top);
 }
 
@@ -63,10 +64,12 @@ SheetPtr Display::newImageSheet(const std::string& path, std::vector<SheetFrame>
   const int w = picture->width(), h = picture->height();
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const SheetFrame& f = frames[i];
-    const bool inside = f.textureX >= 0 && f.textureY >= 0 && f.textureX + f.colorW <= w && f.textureY + f.colorH <= h;
+    const bool inside =
+        f.textureX >= 0 && f.textureY >= 0 && f.textureX + f.colorW <= w && f.textureY + f.colorH <= h;
     if (!inside && !picture->isPlaceholder()) {
-      m_context->log().once("sheetframe:" + path + ":" + std::to_string(i + 1),
-                            "[-] Sheet " + path + ": frame " + std::to_string(i + 1) + " lies outside the picture");
+      m_context->log().once(
+          "sheetframe:" + path + ":" + std::to_string(i + 1),
+          "[-] Sheet " + path + ": frame " + std::to_string(i + 1) + " lies outside the picture");
     }
   }
   return std::make_shared<SpriteSheet>(std::move(picture), std::move(frames));

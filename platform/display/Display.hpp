@@ -39,8 +39,8 @@ class Display {
   TextPtr newText(const GroupPtr& parent, const std::string& text, double left, double top,
                   const std::string& family, double size);
   /// A box `w` wide whose lines wrap; `h` 0 is as tall as the lines.
-  TextPtr newText(const GroupPtr& parent, const std::string& text, double left, double top, double w, double h,
-                  const std::string& family, double size);
+  TextPtr newText(const GroupPtr& parent, const std::string& text, double left, double top, double w,
+                  double h, const std::string& family, double size);
   MaskPtr newMask(const std::string& path);
   /// A one-line text field of w x h.
   TextFieldPtr newTextField(const GroupPtr& parent, double left, double top, double w, double h);

@@ -8,9 +8,9 @@
 
 #include "platform/Log.hpp"
 #include "platform/Types.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/render/Fonts.hpp"
 #include "platform/render/Texture.hpp"
-#include "platform/display/TextField.hpp"
 
 namespace platform {
 
@@ -20,7 +20,8 @@ class Sprite;
 /// stays inert instead of dangling.
 class DisplayContext {
  public:
-  DisplayContext(Log& log, std::string assetRoot) : m_log(log), m_textures(log, std::move(assetRoot)), m_fonts(log) {}
+  DisplayContext(Log& log, std::string assetRoot)
+      : m_log(log), m_textures(log, std::move(assetRoot)), m_fonts(log) {}
 
   Log& log() { return m_log; }
   /// The frame's clock, ms: what sprites count their time from.

@@ -19,7 +19,9 @@ void Group::draw(Renderer& r, const Matrix& world, double parentAlpha) {
   }
 }
 
-void Group::insert(const NodePtr& child) { insert(numChildren() + 1, child); }
+void Group::insert(const NodePtr& child) {
+  insert(numChildren() + 1, child);
+}
 
 void Group::insert(int index, const NodePtr& child) {
   if (!child || child.get() == this || isRemoved() || child->isRemoved()) return;
@@ -42,14 +44,16 @@ void Group::onRemoved() {
 }
 
 void Group::detachChild(const Node& child) {
-  auto it = std::find_if(m_children.begin(), m_children.end(), [&](const NodePtr& c) { return c.get() == &child; });
+  auto it =
+      std::find_if(m_children.begin(), m_children.end(), [&](const NodePtr& c) { return c.get() == &child; });
   if (it == m_children.end()) return;
   (*it)->m_parent.reset();
   m_children.erase(it);
 }
 
 void Group::moveChild(const Node& child, bool toFront) {
-  auto it = std::find_if(m_children.begin(), m_children.end(), [&](const NodePtr& c) { return c.get() == &child; });
+  auto it =
+      std::find_if(m_children.begin(), m_children.end(), [&](const NodePtr& c) { return c.get() == &child; });
   if (it == m_children.end()) return;
   NodePtr keep = *it;
   m_children.erase(it);

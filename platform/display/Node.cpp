@@ -7,9 +7,12 @@ namespace platform {
 
 std::string_view phaseName(TouchPhase p) {
   switch (p) {
-    case TouchPhase::Began: return "began";
-    case TouchPhase::Moved: return "moved";
-    case TouchPhase::Ended: return "ended";
+    case TouchPhase::Began:
+      return "began";
+    case TouchPhase::Moved:
+      return "moved";
+    case TouchPhase::Ended:
+      return "ended";
   }
   return "ended";
 }
@@ -19,15 +22,24 @@ Point pointOf(RefPoint p, const Bounds& b) {
   const double l = b.xMin, r = b.xMax, t = b.yMin, bo = b.yMax;
   const double cx = (l + r) / 2, cy = (t + bo) / 2;
   switch (p) {
-    case RefPoint::Center: return {cx, cy};
-    case RefPoint::TopLeft: return {l, t};
-    case RefPoint::TopCenter: return {cx, t};
-    case RefPoint::TopRight: return {r, t};
-    case RefPoint::CenterLeft: return {l, cy};
-    case RefPoint::CenterRight: return {r, cy};
-    case RefPoint::BottomLeft: return {l, bo};
-    case RefPoint::BottomCenter: return {cx, bo};
-    case RefPoint::BottomRight: return {r, bo};
+    case RefPoint::Center:
+      return {cx, cy};
+    case RefPoint::TopLeft:
+      return {l, t};
+    case RefPoint::TopCenter:
+      return {cx, t};
+    case RefPoint::TopRight:
+      return {r, t};
+    case RefPoint::CenterLeft:
+      return {l, cy};
+    case RefPoint::CenterRight:
+      return {r, cy};
+    case RefPoint::BottomLeft:
+      return {l, bo};
+    case RefPoint::BottomCenter:
+      return {cx, bo};
+    case RefPoint::BottomRight:
+      return {r, bo};
   }
   return {cx, cy};
 }
@@ -45,7 +57,9 @@ void Node::setReferencePoint(RefPoint p) {
   y = where.y;
 }
 
-Point Node::referenceOffset() const { return pointOf(m_ref, contentBounds()); }
+Point Node::referenceOffset() const {
+  return pointOf(m_ref, contentBounds());
+}
 
 Matrix Node::localMatrix() const {
   const Point ref = referenceOffset();

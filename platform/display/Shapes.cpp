@@ -25,8 +25,8 @@ SDL_Surface* bakeRounded(int w, int h, double radius, const Rgba& fill, const Rg
   auto outside = [&](double px, double py) {
     const double qx = std::max(std::abs(px - w / 2.0) - (w / 2.0 - rad), 0.0);
     const double qy = std::max(std::abs(py - h / 2.0) - (h / 2.0 - rad), 0.0);
-    const double inner = std::min(std::max(std::abs(px - w / 2.0) - (w / 2.0 - rad),
-                                           std::abs(py - h / 2.0) - (h / 2.0 - rad)), 0.0);
+    const double inner = std::min(
+        std::max(std::abs(px - w / 2.0) - (w / 2.0 - rad), std::abs(py - h / 2.0) - (h / 2.0 - rad)), 0.0);
     return std::hypot(qx, qy) + inner - rad;
   };
   const Uint32 f = argb(fill), k = argb(stroke);
@@ -44,7 +44,10 @@ SDL_Surface* bakeRounded(int w, int h, double radius, const Rgba& fill, const Rg
 }  // namespace
 
 Rect::Rect(std::weak_ptr<DisplayContext> context, double w, double h, double cornerRadius)
-    : Node(std::move(context)), m_w(std::max(w, 0.0)), m_h(std::max(h, 0.0)), m_radius(std::max(cornerRadius, 0.0)) {}
+    : Node(std::move(context)),
+      m_w(std::max(w, 0.0)),
+      m_h(std::max(h, 0.0)),
+      m_radius(std::max(cornerRadius, 0.0)) {}
 
 Bounds Rect::contentBounds() const {
   Bounds b;
@@ -58,9 +61,11 @@ void Rect::draw(Renderer& r, const Matrix& world, double parentAlpha) {
   if (m_radius > 0) {
     const int w = static_cast<int>(std::ceil(m_w)), h = static_cast<int>(std::ceil(m_h));
     if (w <= 0 || h <= 0) return;
-    if (!m_baked || !(m_baked->fill == m_fill) || !(m_baked->stroke == m_stroke) || m_baked->strokeWidth != strokeWidth)
-      m_baked = Baked{m_fill, m_stroke, strokeWidth,
-                      TextureCache::fromSurface(bakeRounded(w, h, m_radius, m_fill, m_stroke, strokeWidth), "rounded")};
+    if (!m_baked || !(m_baked->fill == m_fill) || !(m_baked->stroke == m_stroke) ||
+        m_baked->strokeWidth != strokeWidth)
+      m_baked = Baked{
+          m_fill, m_stroke, strokeWidth,
+          TextureCache::fromSurface(bakeRounded(w, h, m_radius, m_fill, m_stroke, strokeWidth), "rounded")};
     if (m_baked->picture && m_baked->picture->surface())
       r.drawTexture(*m_baked->picture, 0, 0, w, h, world * Matrix::scale(m_w / w, m_h / h), Rgba{}, a);
     return;

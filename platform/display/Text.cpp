@@ -11,8 +11,8 @@
 
 namespace platform {
 
-Text::Text(std::weak_ptr<DisplayContext> context, std::string text, std::string family, double size, double boxWidth,
-           double boxHeight)
+Text::Text(std::weak_ptr<DisplayContext> context, std::string text, std::string family, double size,
+           double boxWidth, double boxHeight)
     : Node(std::move(context)),
       m_text(std::move(text)),
       m_family(std::move(family)),

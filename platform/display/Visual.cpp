@@ -46,8 +46,8 @@ SDL_Surface* composite(const Texture& src, int sx, int sy, int sw, int sh, doubl
 
 }  // namespace
 
-void Visual::drawPicture(Renderer& r, const Matrix& world, double alpha, const TexturePtr& tex, int sx, int sy,
-                         int sw, int sh, double ox, double oy, double boxW, double boxH) {
+void Visual::drawPicture(Renderer& r, const Matrix& world, double alpha, const TexturePtr& tex, int sx,
+                         int sy, int sw, int sh, double ox, double oy, double boxW, double boxH) {
   if (!tex) return;
   const Matrix at = world * Matrix::translate(ox, oy);
   if (!m_mask || !m_mask->picture || !tex->surface() || !m_mask->picture->surface()) {
@@ -61,7 +61,18 @@ void Visual::drawPicture(Renderer& r, const Matrix& world, double alpha, const T
                      m_masked->boxH == boxH && m_masked->maskX == maskX && m_masked->maskY == maskY;
   if (!fresh) {
     SDL_Surface* s = composite(*tex, sx, sy, sw, sh, ox, oy, boxW, boxH, *maskPic, maskX, maskY);
-    m_masked = Masked{tex, maskPic, sx, sy, sw, sh, ox, oy, boxW, boxH, maskX, maskY,
+    m_masked = Masked{tex,
+                      maskPic,
+                      sx,
+                      sy,
+                      sw,
+                      sh,
+                      ox,
+                      oy,
+                      boxW,
+                      boxH,
+                      maskX,
+                      maskY,
                       s ? TextureCache::fromSurface(s, tex->name() + " (masked)") : nullptr};
   }
   if (m_masked->result) r.drawTexture(*m_masked->result, 0, 0, sw, sh, at, m_tint, alpha);

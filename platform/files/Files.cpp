@@ -17,7 +17,9 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-Files::Files(Log& log, std::string folder) : m_log(log), m_folder(std::move(folder)) { ensureFolder(); }
+Files::Files(Log& log, std::string folder) : m_log(log), m_folder(std::move(folder)) {
+  ensureFolder();
+}
 
 std::string Files::defaultFolder() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
@@ -46,7 +48,8 @@ bool Files::ensureFolder() {
   if (fs::is_directory(m_folder, ec)) return true;
   fs::create_directories(m_folder, ec);
   if (ec) {
-    m_log.once("files-folder", "[-] Files: cannot make the documents folder " + m_folder + ": " + ec.message());
+    m_log.once("files-folder",
+               "[-] Files: cannot make the documents folder " + m_folder + ": " + ec.message());
     return false;
   }
   return true;
@@ -79,7 +82,8 @@ bool Files::write(std::string_view name, std::string_view content) {
   std::string temp = (fs::path(m_folder) / ("." + std::string(name) + ".XXXXXX")).string();
   const int fd = mkstemp(temp.data());
   auto fail = [&](const char* what) {
-    m_log.line("[-] Files: cannot write " + std::string(name) + " (" + what + ": " + std::strerror(errno) + ")");
+    m_log.line("[-] Files: cannot write " + std::string(name) + " (" + what + ": " + std::strerror(errno) +
+               ")");
     return false;
   };
   if (fd < 0) return fail("temporary file");

@@ -48,7 +48,8 @@ std::string match(const std::string& family, bool acceptAnyFamily) {
     FcChar8* gotFile = nullptr;
     bool familyOk = acceptAnyFamily;
     for (int i = 0; !familyOk && FcPatternGetString(font, FC_FAMILY, i, &got) == FcResultMatch; ++i)
-      familyOk = std::find(named.begin(), named.end(), lower(reinterpret_cast<const char*>(got))) != named.end();
+      familyOk =
+          std::find(named.begin(), named.end(), lower(reinterpret_cast<const char*>(got))) != named.end();
     if (familyOk && FcPatternGetString(font, FC_FILE, 0, &gotFile) == FcResultMatch)
       file = reinterpret_cast<const char*>(gotFile);
   }

@@ -11,7 +11,9 @@ namespace platform {
 
 namespace {
 
-Uint8 channel(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 255.0) + 0.5); }
+Uint8 channel(double v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0, 255.0) + 0.5);
+}
 
 /// True when `m` keeps right angles, so a box stays a (possibly turned, possibly mirrored) rectangle and
 /// SDL's rotated copy can draw it; a sheared box goes through triangles.
@@ -72,7 +74,14 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
     const double degrees = theta * 180.0 / M_PI;
     SDL_RenderCopyExF(sdl(), t, &src, &dst, degrees, nullptr, s1 < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     if (m_record) {
-      DrawCommand c{DrawCommand::Kind::Copy, t, src, dst, degrees, s1 < 0, {channel(mod.r), channel(mod.g), channel(mod.b), a}, {}};
+      DrawCommand c{DrawCommand::Kind::Copy,
+                    t,
+                    src,
+                    dst,
+                    degrees,
+                    s1 < 0,
+                    {channel(mod.r), channel(mod.g), channel(mod.b), a},
+                    {}};
       m_record->push_back(c);
     }
     return;
@@ -92,7 +101,14 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
   const int idx[6] = {0, 1, 2, 2, 1, 3};
   SDL_RenderGeometry(sdl(), t, v, 4, idx, 6);
   if (m_record) {
-    DrawCommand cmd{DrawCommand::Kind::Geometry, t, {}, {}, 0, false, {channel(mod.r), channel(mod.g), channel(mod.b), a}, {}};
+    DrawCommand cmd{DrawCommand::Kind::Geometry,
+                    t,
+                    {},
+                    {},
+                    0,
+                    false,
+                    {channel(mod.r), channel(mod.g), channel(mod.b), a},
+                    {}};
     std::copy(std::begin(v), std::end(v), cmd.vertices);
     m_record->push_back(cmd);
   }
@@ -107,11 +123,19 @@ void Renderer::fillBox(const Matrix& m, double w, double h, const Rgba& color, d
   if (m.b == 0 && m.c == 0) {
     const Point p0 = m.apply({0, 0}), p1 = m.apply({w, h});
     const SDL_FRect rect{static_cast<float>(std::min(p0.x, p1.x)), static_cast<float>(std::min(p0.y, p1.y)),
-                         static_cast<float>(std::abs(p1.x - p0.x)), static_cast<float>(std::abs(p1.y - p0.y))};
+                         static_cast<float>(std::abs(p1.x - p0.x)),
+                         static_cast<float>(std::abs(p1.y - p0.y))};
     SDL_SetRenderDrawColor(r, channel(color.r), channel(color.g), channel(color.b), a);
     SDL_RenderFillRectF(r, &rect);
-    if (m_record) m_record->push_back(DrawCommand{DrawCommand::Kind::FillRect, nullptr, {}, rect, 0, false,
-                                                  {channel(color.r), channel(color.g), channel(color.b), a}, {}});
+    if (m_record)
+      m_record->push_back(DrawCommand{DrawCommand::Kind::FillRect,
+                                      nullptr,
+                                      {},
+                                      rect,
+                                      0,
+                                      false,
+                                      {channel(color.r), channel(color.g), channel(color.b), a},
+                                      {}});
     return;
   }
   const SDL_Color c{channel(color.r), channel(color.g), channel(color.b), a};

@@ -52,7 +52,8 @@ class Renderer {
 
   /// Draws the region (sx, sy, sw, sh) of `tex` over the box (0, 0, sw, sh) that `m` carries to output
   /// pixels, its colours multiplied by `mod` and its opacity by `alpha` (0 to 1).
-  void drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const Matrix& m, const Rgba& mod, double alpha);
+  void drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const Matrix& m, const Rgba& mod,
+                   double alpha);
   /// Fills the box (0, 0, w, h) that `m` carries to output pixels.
   void fillBox(const Matrix& m, double w, double h, const Rgba& color, double alpha);
 

@@ -24,9 +24,11 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
   const std::string fontsConf = options.assetRoot + "/fonts/fonts.conf";
   if (std::filesystem::exists(fontsConf)) m_context->fonts().loadConfig(fontsConf);
 
-  m_files = std::make_unique<Files>(m_log, options.dataDir.empty() ? Files::defaultFolder() : options.dataDir);
+  m_files =
+      std::make_unique<Files>(m_log, options.dataDir.empty() ? Files::defaultFolder() : options.dataDir);
   m_settings.loadFile(m_files->folder() + "/settings.json");
-  const std::uint64_t seed = options.seed ? options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  const std::uint64_t seed =
+      options.seed ? options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   m_system = std::make_unique<System>(m_log, m_time, seed, !headless);
 
   std::unique_ptr<MixerDevice> mixer;
@@ -98,7 +100,9 @@ HandlerId Engine::addFrameHandler(Owner owner, FrameFn fn) {
   return HandlerId{m_frameHandlers.add(std::move(owner), std::move(fn))};
 }
 
-bool Engine::removeFrameHandler(HandlerId id) { return m_frameHandlers.remove(id.value); }
+bool Engine::removeFrameHandler(HandlerId id) {
+  return m_frameHandlers.remove(id.value);
+}
 
 void Engine::post(Owner owner, std::function<void()> fn) {
   m_completions.push_back(Completion{std::move(owner), std::move(fn)});
@@ -146,7 +150,8 @@ bool Engine::saveScreenshot(const std::string& path) {
   m_renderer->drawStage(*m_display->stage(), w, h);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(m_renderer->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  bool ok = SDL_RenderReadPixels(m_renderer->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                 shot->pitch) == 0;
   ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
   SDL_FreeSurface(shot);
   if (!ok) m_log.line("[-] Screenshot: cannot write " + path);

@@ -11,6 +11,7 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/backends/Backend.hpp"
 #include "platform/display/Display.hpp"
+#include "platform/files/Files.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/runtime/FrameTime.hpp"
 #include "platform/runtime/Input.hpp"
@@ -20,7 +21,6 @@
 #include "platform/services/Settings.hpp"
 #include "platform/services/Social.hpp"
 #include "platform/services/System.hpp"
-#include "platform/files/Files.hpp"
 #include "platform/web/Web.hpp"
 
 namespace platform {

@@ -9,13 +9,15 @@ namespace platform {
 
 namespace {
 
-constexpr double kTapSlop = 10;          // logical px a tap may drift
-constexpr double kTapTime = 500;         // ms a tap may last
-constexpr double kDoubleTapTime = 300;   // ms between taps that count together
+constexpr double kTapSlop = 10;         // logical px a tap may drift
+constexpr double kTapTime = 500;        // ms a tap may last
+constexpr double kDoubleTapTime = 300;  // ms between taps that count together
 constexpr double kDoubleTapSlop = 20;
-constexpr double kEpsilon = 1e-6;        // clock values are sums of thirds of a millisecond
+constexpr double kEpsilon = 1e-6;  // clock values are sums of thirds of a millisecond
 
-bool hasListeners(const Node& n, bool taps) { return taps ? n.hasTapListeners() : n.hasTouchListeners(); }
+bool hasListeners(const Node& n, bool taps) {
+  return taps ? n.hasTapListeners() : n.hasTouchListeners();
+}
 
 /// Post-order, front to back: a group's children are asked before the group, the last child first.
 /// Returns the target, and sets `hit` when anything under the point was hit (listener or not).

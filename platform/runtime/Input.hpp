@@ -36,7 +36,9 @@ class Input {
   Keyboard& keyboard() { return m_keyboard; }
 
   void queueTouch(const RawTouch& t) { m_queue.push_back(Queued{false, t}); }
-  void queueTap(double x, double y) { m_queue.push_back(Queued{true, RawTouch{TouchPhase::Ended, -1, x, y}}); }
+  void queueTap(double x, double y) {
+    m_queue.push_back(Queued{true, RawTouch{TouchPhase::Ended, -1, x, y}});
+  }
 
   /// The input phase: delivers what was queued since the last one.
   void dispatch();

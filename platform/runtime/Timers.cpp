@@ -52,7 +52,9 @@ void Timers::resume(TimerId id) {
   e->due = m_time.now + e->remaining;
 }
 
-bool Timers::isActive(TimerId id) const { return find(id) != nullptr; }
+bool Timers::isActive(TimerId id) const {
+  return find(id) != nullptr;
+}
 
 void Timers::update() {
   const double now = m_time.now;
@@ -78,8 +80,7 @@ void Timers::update() {
     fn(ev);
   }
   --m_depth;
-  if (m_depth == 0)
-    std::erase_if(m_entries, [](const Entry& e) { return !e.live || e.owner.expired(); });
+  if (m_depth == 0) std::erase_if(m_entries, [](const Entry& e) { return !e.live || e.owner.expired(); });
 }
 
 std::size_t Timers::pendingCount() const {

@@ -13,23 +13,35 @@ constexpr double kEpsilon = 1e-6;
 /// The six properties a tween can move, in a fixed order.
 double* property(Node& n, int i) {
   switch (i) {
-    case 0: return &n.alpha;
-    case 1: return &n.x;
-    case 2: return &n.y;
-    case 3: return &n.xScale;
-    case 4: return &n.yScale;
-    default: return &n.rotation;
+    case 0:
+      return &n.alpha;
+    case 1:
+      return &n.x;
+    case 2:
+      return &n.y;
+    case 3:
+      return &n.xScale;
+    case 4:
+      return &n.yScale;
+    default:
+      return &n.rotation;
   }
 }
 
 const std::optional<double>& goal(const TweenTo& t, int i) {
   switch (i) {
-    case 0: return t.alpha;
-    case 1: return t.x;
-    case 2: return t.y;
-    case 3: return t.xScale;
-    case 4: return t.yScale;
-    default: return t.rotation;
+    case 0:
+      return t.alpha;
+    case 1:
+      return t.x;
+    case 2:
+      return t.y;
+    case 3:
+      return t.xScale;
+    case 4:
+      return t.yScale;
+    default:
+      return t.rotation;
   }
 }
 
@@ -38,9 +50,12 @@ const std::optional<double>& goal(const TweenTo& t, int i) {
 double ease(Easing e, double t) {
   t = std::clamp(t, 0.0, 1.0);
   switch (e) {
-    case Easing::Linear: return t;
-    case Easing::OutQuad: return t * (2 - t);
-    case Easing::InQuad: return t * t;
+    case Easing::Linear:
+      return t;
+    case Easing::OutQuad:
+      return t * (2 - t);
+    case Easing::InQuad:
+      return t * t;
   }
   return t;
 }
@@ -64,7 +79,8 @@ void Tweens::cancel(TweenId id) {
 }
 
 bool Tweens::isActive(TweenId id) const {
-  return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.id == id && e.live; });
+  return std::any_of(m_entries.begin(), m_entries.end(),
+                     [&](const Entry& e) { return e.id == id && e.live; });
 }
 
 void Tweens::update() {

@@ -10,7 +10,9 @@
 
 namespace platform {
 
-void Settings::define(const std::string& key, std::string defaultValue) { m_defaults[key] = std::move(defaultValue); }
+void Settings::define(const std::string& key, std::string defaultValue) {
+  m_defaults[key] = std::move(defaultValue);
+}
 
 void Settings::loadFile(const std::string& path) {
   std::ifstream in(path);

@@ -48,7 +48,8 @@ void Social::login(Owner owner, const std::string& appId, const std::vector<std:
       }
     }
     if (phase == "loginFailed")
-      m_log.line("[-] Social: the login failed (" + (w.isError ? w.error : "status " + std::to_string(w.status)) + ")");
+      m_log.line("[-] Social: the login failed (" +
+                 (w.isError ? w.error : "status " + std::to_string(w.status)) + ")");
     done(LoginEvent{phase});
   });
 }

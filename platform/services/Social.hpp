@@ -34,7 +34,8 @@ class Social {
   void setProvider(std::string endpoint) { m_provider = std::move(endpoint); }
   const std::string& provider() const { return m_provider; }
 
-  void login(Owner owner, const std::string& appId, const std::vector<std::string>& permissions, LoginFn done);
+  void login(Owner owner, const std::string& appId, const std::vector<std::string>& permissions,
+             LoginFn done);
   void request(Owner owner, const std::string& path, const std::string& method,
                const std::vector<std::pair<std::string, std::string>>& params, SocialFn done);
   void logout() { m_token.clear(); }

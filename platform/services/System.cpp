@@ -32,9 +32,13 @@ System::~System() {
   if (m_hapticUp) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
-double System::random() { return std::uniform_real_distribution<double>(0.0, 1.0)(m_rng); }
+double System::random() {
+  return std::uniform_real_distribution<double>(0.0, 1.0)(m_rng);
+}
 
-int System::random(int m) { return random(1, m); }
+int System::random(int m) {
+  return random(1, m);
+}
 
 int System::random(int m, int n) {
   if (m > n) std::swap(m, n);
@@ -59,7 +63,8 @@ std::string System::deviceId(Files& files) {
   static const char* hex = "0123456789abcdef";
   std::string id;
   for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
-  if (!files.write(kDeviceIdFile, id)) m_log.once("device-id", "[-] System: the device identifier is not kept");
+  if (!files.write(kDeviceIdFile, id))
+    m_log.once("device-id", "[-] System: the device identifier is not kept");
   m_deviceId = id;
   return m_deviceId;
 }

@@ -2,8 +2,8 @@
 // The small services of the machine: random numbers, clocks, the device identifier, vibration and the
 // screen's sizes.
 
-#include <ctime>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <string>

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-std::string_view phaseName(SpritePhase p) { return p == SpritePhase::Next ? "next" : "ended"; }
+std::string_view phaseName(SpritePhase p) {
+  return p == SpritePhase::Next ? "next" : "ended";
+}
 
 Sprite::Sprite(std::weak_ptr<DisplayContext> context, SetPtr set)
     : Visual(std::move(context)), m_set(std::move(set)) {
@@ -36,9 +38,10 @@ void Sprite::draw(Renderer& r, const Matrix& world, double parentAlpha) {
   if (!f) return;
   const TexturePtr& pic = sheet->picture();
   if (pic && pic->isPlaceholder()) {  // the sheet's picture is missing: show the marker in the frame's box
-    r.drawTexture(*pic, 0, 0, pic->width(), pic->height(),
-                  world * Matrix::scale(double(f->sourceW) / pic->width(), double(f->sourceH) / pic->height()),
-                  fillColor(), parentAlpha * std::clamp(alpha, 0.0, 1.0));
+    r.drawTexture(
+        *pic, 0, 0, pic->width(), pic->height(),
+        world * Matrix::scale(double(f->sourceW) / pic->width(), double(f->sourceH) / pic->height()),
+        fillColor(), parentAlpha * std::clamp(alpha, 0.0, 1.0));
     return;
   }
   drawPicture(r, world, parentAlpha * std::clamp(alpha, 0.0, 1.0), sheet->picture(), f->textureX, f->textureY,
@@ -85,7 +88,9 @@ void Sprite::play() {
   }
 }
 
-void Sprite::pause() { m_playing = false; }
+void Sprite::pause() {
+  m_playing = false;
+}
 
 void Sprite::setFrame(int frame) {
   if (isRemoved()) return;
@@ -98,7 +103,9 @@ ListenerId Sprite::addSpriteListener(Owner owner, SpriteFn fn) {
   return ListenerId{m_listeners.add(std::move(owner), std::move(fn))};
 }
 
-bool Sprite::removeSpriteListener(ListenerId id) { return m_listeners.remove(id.value); }
+bool Sprite::removeSpriteListener(ListenerId id) {
+  return m_listeners.remove(id.value);
+}
 
 void Sprite::onRemoved() {
   m_playing = false;

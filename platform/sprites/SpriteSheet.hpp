@@ -44,9 +44,9 @@ using SheetPtr = std::shared_ptr<SpriteSheet>;
 /// last frame and ends; -1 goes forward and back once and ends; -2 goes forward and back for ever.
 struct Sequence {
   std::string name;
-  int first = 1;       ///< position within the set, from 1
-  int count = 1;       ///< frames in one pass
-  double time = 0;     ///< ms for one pass over all the frames
+  int first = 1;    ///< position within the set, from 1
+  int count = 1;    ///< frames in one pass
+  double time = 0;  ///< ms for one pass over all the frames
   int loop = 0;
 };
 
