@@ -16,6 +16,8 @@ void fDefinirAjustes() {
   s.define(kNewspaperUrl, "https://www.vusquel.example/");
 }
 
-std::string fAjuste(const char* clave) { return plataforma().settings().get(clave); }
+std::string fAjuste(const char* clave) {
+  return plataforma().settings().get(clave);
+}
 
 }  // namespace core::Ajustes

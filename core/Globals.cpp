@@ -7,7 +7,9 @@ Globals& G() {
   return globals;
 }
 
-platform::Engine& plataforma() { return *G().engine; }
+platform::Engine& plataforma() {
+  return *G().engine;
+}
 
 void fReiniciarGlobales() {
   platform::Engine* engine = G().engine;

@@ -13,7 +13,8 @@ std::string fDireccionEvento(const std::string& evento, long long n, long long h
   // The cookie as it reads once decoded; the address carries it, like every value, percent-encoded.
   const std::string cookie = "__utma=" + H + "." + R + "." + T + "." + T + "." + T + ".2;+__utmb=" + H +
                              ";+__utmc=" + H + ";+__utmz=" + H + "." + T +
-                             ".2.2.utmccn=(direct)|utmcsr=(direct)|utmcmd=(none);+__utmv=" + H + "." + evento + ";";
+                             ".2.2.utmccn=(direct)|utmcsr=(direct)|utmcmd=(none);+__utmv=" + H + "." +
+                             evento + ";";
   const std::string query = platform::Web::query({
       {"utmwv", "1"},
       {"utmn", std::to_string(n)},
@@ -37,7 +38,7 @@ std::string fDireccionEvento(const std::string& evento, long long n, long long h
 std::string fTextoImprimible(const std::string& datos) {
   std::string s;
   for (unsigned char c : datos) {
-    if (c >= 0x20 && c < 0x7F) {
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
       s += static_cast<char>(c);
     } else {
       char hex[5];
@@ -62,13 +63,15 @@ void fNuevoEventoGoogle(const std::string& evento) {
     if (respuesta.isError)
       plataforma().log().line("No se ha podido entablar contacto con Google Analytics");
     else
-      plataforma().log().line("Respuesta Google Analytics: " + evento + " " + fTextoImprimible(respuesta.body));
+      plataforma().log().line("Respuesta Google Analytics: " + evento + " " +
+                              fTextoImprimible(respuesta.body));
   });
 }
 
 void fNuevoEventoFlurry(const std::string& clave, const std::string& evento) {
   (void)clave;  // an application key, never logged
-  plataforma().log().line("[-] Analytics: no analytics facility on this platform; event \"" + evento + "\" not sent");
+  plataforma().log().line("[-] Analytics: no analytics facility on this platform; event \"" + evento +
+                          "\" not sent");
 }
 
 }  // namespace core::cAnalytics

@@ -8,7 +8,9 @@
 namespace core::cCalculos {
 
 namespace {
-double radianes(double grados) { return grados * M_PI / 180.0; }
+double radianes(double grados) {
+  return grados * M_PI / 180.0;
+}
 }  // namespace
 
 Ola fEfectoOla(double valor, double angulo, double amplitud, double paso, Onda tipo, bool absoluto) {
@@ -24,7 +26,8 @@ Ola fEfectoOla(double valor, double angulo, double amplitud, double paso, Onda t
     cuadrante = 4;
     nuevo -= 360;
   }
-  const double onda = (tipo == Onda::sin ? std::sin(radianes(angulo)) : std::cos(radianes(angulo))) * amplitud;
+  const double onda =
+      (tipo == Onda::sin ? std::sin(radianes(angulo)) : std::cos(radianes(angulo))) * amplitud;
   return Ola{absoluto ? std::abs(onda) : valor + onda, nuevo, cuadrante};
 }
 
@@ -45,8 +48,8 @@ double fAnguloEntreAByHorizontalA(double x1, double y1, double x2, double y2) {
   return std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI;
 }
 
-bool fDeteccionColisionRectangulos_atrb(double x1, double y1, double ancho1, double alto1, double x2, double y2,
-                                        double ancho2, double alto2) {
+bool fDeteccionColisionRectangulos_atrb(double x1, double y1, double ancho1, double alto1, double x2,
+                                        double y2, double ancho2, double alto2) {
   const bool enX = (x1 <= x2 && x2 <= x1 + ancho1) || (x2 <= x1 && x1 <= x2 + ancho2);
   const bool enY = (y1 <= y2 && y2 <= y1 + alto1) || (y2 <= y1 && y1 <= y2 + alto2);
   return enX && enY;

@@ -37,8 +37,8 @@ Incremento fIncrementoXYsegunAngulo(double distancia, const Angulo& angulo, bool
 double fAnguloEntreAByHorizontalA(double x1, double y1, double x2, double y2);
 
 /// Whether two rectangles, by top-left corner and size, overlap; touching counts.
-bool fDeteccionColisionRectangulos_atrb(double x1, double y1, double ancho1, double alto1, double x2, double y2,
-                                        double ancho2, double alto2);
+bool fDeteccionColisionRectangulos_atrb(double x1, double y1, double ancho1, double alto1, double x2,
+                                        double y2, double ancho2, double alto2);
 /// The same on two display objects: x and y taken as the top-left corner, their own unscaled size.
 bool fDeteccionColisionRectangulos_objs(const platform::Node& a, const platform::Node& b);
 

@@ -24,7 +24,10 @@ void fNuevoComando(const std::string& comando, const std::string& appId, const s
     } else if (e.phase == "login" && comando == "megusta") {
       plataforma().social().request(
           owner, "me/feed", "POST",
-          {{"name", nombre}, {"link", enlace}, {"caption", enlace}, {"description", descripcion},
+          {{"name", nombre},
+           {"link", enlace},
+           {"caption", enlace},
+           {"description", descripcion},
            {"actions", fAcciones(enlace)}},
           [](const platform::SocialResponse& r) {
             plataforma().log().line((r.isError ? "error Facebook: " : "ok Facebook: ") + r.response);

@@ -27,9 +27,9 @@ void cGraficos::fCargarSprite(const std::string& clave) {
 
   std::vector<platform::SheetFrame> frames;
   for (const sheets::CuadroHoja& c : descriptor().frames) {
-    frames.push_back(platform::SheetFrame{c.name, c.spriteColorRect.x, c.spriteColorRect.y, c.spriteColorRect.width,
-                                          c.spriteColorRect.height, c.textureRect.x, c.textureRect.y,
-                                          c.spriteSourceSize.width, c.spriteSourceSize.height});
+    frames.push_back(platform::SheetFrame{
+        c.name, c.spriteColorRect.x, c.spriteColorRect.y, c.spriteColorRect.width, c.spriteColorRect.height,
+        c.textureRect.x, c.textureRect.y, c.spriteSourceSize.width, c.spriteSourceSize.height});
   }
   platform::Display& d = plataforma().display();
   auto sheet = d.newImageSheet("sprites/" + std::string(fila->modulo) + ".png", std::move(frames));

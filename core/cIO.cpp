@@ -18,7 +18,9 @@ constexpr const char* kNivel = "nivel.txt";
 constexpr const char* kNivelActual = "nivelActual.txt";
 constexpr const char* kOpcionesDefecto = "medio/1/1/1/0/";
 
-void registro(const std::string& linea) { plataforma().log().line(linea); }
+void registro(const std::string& linea) {
+  plataforma().log().line(linea);
+}
 
 /// A text as a number the way the game reads its fields: the whole text, blanks around allowed.
 std::optional<double> aNumero(const std::optional<std::string>& s) {
@@ -49,7 +51,9 @@ std::optional<std::vector<std::string>> leer(const std::string& archivo) {
   return split(*texto, '/');
 }
 
-bool escribir(const std::string& archivo, const std::string& texto) { return plataforma().files().write(archivo, texto); }
+bool escribir(const std::string& archivo, const std::string& texto) {
+  return plataforma().files().write(archivo, texto);
+}
 
 /// Makes a missing file with its first record and says so, as the game does.
 bool crear(const std::string& archivo, const std::string& texto, const char* que) {
@@ -58,7 +62,9 @@ bool crear(const std::string& archivo, const std::string& texto, const char* que
   return ok;
 }
 
-bool esDificultad(const std::string& d) { return d == "facil" || d == "medio" || d == "dificil"; }
+bool esDificultad(const std::string& d) {
+  return d == "facil" || d == "medio" || d == "dificil";
+}
 
 /// The three fields of a score or unlock record; an absent field is written as "0".
 std::array<std::string, 3> tres(const std::vector<std::string>& campos) {
@@ -124,15 +130,16 @@ Opciones fLeerOpciones() {
 }
 
 void fGuardarOpciones(const std::optional<std::string>& dificultad, std::optional<bool> musica,
-                      std::optional<bool> sonidos, std::optional<bool> vibracion, std::optional<double> premio) {
+                      std::optional<bool> sonidos, std::optional<bool> vibracion,
+                      std::optional<double> premio) {
   if (!dificultad || !musica || !sonidos || !vibracion || !premio) return;
   if (!esDificultad(*dificultad)) return;  // an unknown difficulty must not replace the stored options
   auto campos = leer(kOpciones);
   // A prize once earned or redeemed survives every save.
   const auto guardado = campos ? aNumero(campo(*campos, 5)) : std::nullopt;
   const std::string flag = (guardado && *guardado != 0) ? fNumeroTexto(*guardado) : fNumeroTexto(*premio);
-  const std::string registroNuevo = unir({*dificultad, *musica ? "1" : "0", *sonidos ? "1" : "0",
-                                         *vibracion ? "1" : "0", flag});
+  const std::string registroNuevo =
+      unir({*dificultad, *musica ? "1" : "0", *sonidos ? "1" : "0", *vibracion ? "1" : "0", flag});
   if (!campos) {
     // A missing file is made with the player's choices, so they are not lost.
     crear(kOpciones, registroNuevo, "Archivo Opciones Creado");
@@ -158,21 +165,28 @@ Records fPuntuacion(const std::string& clave, std::optional<Puntos> puntos) {
   const std::size_t col = columna(G().dificultad);
   Records r{*campos, *campos};
   bool batido = false;
+  bool guardado = true;
   if (puntos) {
     const double nuevo = col == 0 ? puntos->facil : col == 1 ? puntos->medio : puntos->dificil;
     // A field that is not a number holds no record: any score beats it. A real record is replaced
     // only by a greater score.
-    const auto guardado = aNumero(campo(*campos, col + 1));
-    batido = !guardado || nuevo > *guardado;
+    const auto anterior = aNumero(campo(*campos, col + 1));
+    batido = !anterior || nuevo > *anterior;
     if (batido) {
       std::array<std::string, 3> t = tres(*campos);
       t[col] = fNumeroTexto(nuevo);
-      r.despues = {t[0], t[1], t[2]};
-      escribir(archivo, unir(r.despues));
+      const std::vector<std::string> nuevoRecord{t[0], t[1], t[2]};
+      // A record that could not be written is not kept, and the line says the update failed.
+      guardado = escribir(archivo, unir(nuevoRecord));
+      if (guardado) r.despues = nuevoRecord;
     }
   }
-  registro(std::string("[+] fPuntuacion: ") + (batido ? "OK [ Record " : "NO [ Record ") + kNombres[col] +
-           (batido ? " Actualizado ]" : " No Superado ]"));
+  const std::string nombre = kNombres[col];
+  if (batido)
+    registro(std::string("[+] fPuntuacion: ") + (guardado ? "OK" : "NO") + " [ Record " + nombre +
+             " Actualizado ]");
+  else
+    registro("[+] fPuntuacion: NO [ Record " + nombre + " No Superado ]");
   return r;
 }
 
@@ -251,7 +265,8 @@ void fcanjearPremio() {
     crear(kOpciones, "medio/1/1/1/2/", "Archivo Opciones Creado");
     return;
   }
-  if (escribir(kOpciones, opcionesConPremio(*campos, premioCanjeado))) registro("[+] fPuntuacion: OK [ Premio canjeado ]");
+  if (escribir(kOpciones, opcionesConPremio(*campos, premioCanjeado)))
+    registro("[+] fPuntuacion: OK [ Premio canjeado ]");
 }
 
 double fGuardarNivelActual(std::optional<double> nivel) {

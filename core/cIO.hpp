@@ -25,10 +25,11 @@ Opciones fLeerOpciones();
 
 /// Stores the options; with any argument absent nothing is stored.
 void fGuardarOpciones(const std::optional<std::string>& dificultad, std::optional<bool> musica,
-                      std::optional<bool> sonidos, std::optional<bool> vibracion, std::optional<double> premio);
+                      std::optional<bool> sonidos, std::optional<bool> vibracion,
+                      std::optional<double> premio);
 
 struct Records {
-  std::vector<std::string> despues;              ///< the record after the call
+  std::vector<std::string> despues;               ///< the record after the call
   std::optional<std::vector<std::string>> antes;  ///< the record as read; absent when the file was made
 };
 struct Puntos {

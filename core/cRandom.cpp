@@ -5,8 +5,9 @@
 
 namespace core {
 
-std::shared_ptr<cRandom> cRandom::nuevo(std::vector<std::shared_ptr<Agujero>> rejilla, std::vector<int> salidos,
-                                        double velocidadGeneracion, double velocidadPersonajes) {
+std::shared_ptr<cRandom> cRandom::nuevo(std::vector<std::shared_ptr<Agujero>> rejilla,
+                                        std::vector<int> salidos, double velocidadGeneracion,
+                                        double velocidadPersonajes) {
   auto r = std::make_shared<cRandom>();
   r->rejilla = std::move(rejilla);
   r->salidos = std::move(salidos);
@@ -16,11 +17,13 @@ std::shared_ptr<cRandom> cRandom::nuevo(std::vector<std::shared_ptr<Agujero>> re
   return r;
 }
 
-void cRandom::fCargarJuego() { fTimerGeneracion(); }
+void cRandom::fCargarJuego() {
+  fTimerGeneracion();
+}
 
 void cRandom::fTimerGeneracion() {
-  temporizador = plataforma().timers().performWithDelay(
-      weak_from_this(), velocidadGeneracion, [this](const platform::TimerEvent&) { fIntento(); });
+  temporizador = plataforma().timers().performWithDelay(weak_from_this(), velocidadGeneracion,
+                                                        [this](const platform::TimerEvent&) { fIntento(); });
 }
 
 void cRandom::fEliminarObjeto() {
@@ -53,7 +56,8 @@ void cRandom::fIntento() {
       platform::System& sys = plataforma().system();
       const auto& hueco = libres[static_cast<std::size_t>(sys.random(static_cast<int>(libres.size())) - 1)];
       const int tipo = fTipoPersonaje(sys.random(1, 45));
-      if (hueco->fCargarPersonaje) hueco->fCargarPersonaje(tipo, hueco->velocidades[tipo - 1] * velocidadPersonajes);
+      if (hueco->fCargarPersonaje)
+        hueco->fCargarPersonaje(tipo, hueco->velocidades[tipo - 1] * velocidadPersonajes);
     }
   }
   fTimerGeneracion();

@@ -22,8 +22,9 @@ struct Agujero {
 class cRandom : public std::enable_shared_from_this<cRandom> {
  public:
   /// `salidos`: positions in `rejilla`, from 1, of the holes characters may come from. Starts at once.
-  static std::shared_ptr<cRandom> nuevo(std::vector<std::shared_ptr<Agujero>> rejilla, std::vector<int> salidos,
-                                        double velocidadGeneracion, double velocidadPersonajes);
+  static std::shared_ptr<cRandom> nuevo(std::vector<std::shared_ptr<Agujero>> rejilla,
+                                        std::vector<int> salidos, double velocidadGeneracion,
+                                        double velocidadPersonajes);
 
   std::vector<std::shared_ptr<Agujero>> rejilla;
   std::vector<int> salidos;

@@ -7,7 +7,9 @@ namespace core {
 
 namespace {
 
-Efecto efecto(const std::string& archivo) { return plataforma().audio().loadSound(archivo); }
+Efecto efecto(const std::string& archivo) {
+  return plataforma().audio().loadSound(archivo);
+}
 
 /// "prefijo1.mp3" to "prefijoN.mp3".
 ListaEfectos lista(const std::string& prefijo, int n) {
@@ -107,7 +109,9 @@ void fReproducirEfecto(const Efecto& sonido, bool, bool) {
 
 void fReproducirEfecto(const ListaEfectos& sonido, bool, bool aleatorio) {
   if (!G().sonidos || sonido.empty()) return;
-  const std::size_t i = aleatorio ? static_cast<std::size_t>(plataforma().system().random(static_cast<int>(sonido.size())) - 1) : 0;
+  const std::size_t i =
+      aleatorio ? static_cast<std::size_t>(plataforma().system().random(static_cast<int>(sonido.size())) - 1)
+                : 0;
   plataforma().audio().play(sonido[i]);
 }
 

@@ -10,9 +10,9 @@
 
 namespace core {
 
-using Efecto = platform::SoundPtr;              ///< an event sound, loaded when the bank is filled
-using ListaEfectos = std::vector<Efecto>;       ///< event sounds of which one is picked at random
-using Archivo = std::string;                    ///< a file played through fReproducirSonido
+using Efecto = platform::SoundPtr;         ///< an event sound, loaded when the bank is filled
+using ListaEfectos = std::vector<Efecto>;  ///< event sounds of which one is picked at random
+using Archivo = std::string;               ///< a file played through fReproducirSonido
 
 struct BancoSonidos {
   struct Ambientes {
@@ -28,7 +28,8 @@ struct BancoSonidos {
     Efecto burro, castillo_arena, vaca, pez, preso_colision, preso_risa, tuberia_gorgoteo;
     Archivo perro_corriendo, patos, robot;
     ListaEfectos poli;
-    Efecto pulpo, salto, salto_doble, bv_salpicon, bv_caida_gorra, bv_frenazo, bv_caida_suelo, bv_caida_agujero;
+    Efecto pulpo, salto, salto_doble, bv_salpicon, bv_caida_gorra, bv_frenazo, bv_caida_suelo,
+        bv_caida_agujero;
   } correr;
   struct Pasos {
     ListaEfectos duro, blando, arena;

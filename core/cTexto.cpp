@@ -10,9 +10,9 @@ namespace core {
 
 const std::map<std::string, RGB>& fTablaColores() {
   static const std::map<std::string, RGB> tabla = {
-      {"rojo", {255, 0, 0}},     {"verde", {0, 255, 0}},        {"azul", {0, 0, 255}},
-      {"amarillo", {255, 255, 0}}, {"blanco", {255, 255, 255}}, {"negro", {0, 0, 0}},
-      {"gris", {150, 150, 150}}, {"grisOscuro", {20, 20, 20}},  {"beige", {252, 216, 178}},
+      {"rojo", {255, 0, 0}},          {"verde", {0, 255, 0}},       {"azul", {0, 0, 255}},
+      {"amarillo", {255, 255, 0}},    {"blanco", {255, 255, 255}},  {"negro", {0, 0, 0}},
+      {"gris", {150, 150, 150}},      {"grisOscuro", {20, 20, 20}}, {"beige", {252, 216, 178}},
       {"rojoBruvelo", {189, 37, 52}},
   };
   return tabla;
@@ -34,7 +34,9 @@ std::optional<std::string> formatear(const std::optional<std::string>& valor, in
   return s;
 }
 
-std::string formatear(double valor, int n) { return *formatear(std::optional<std::string>(fNumeroTexto(valor)), n); }
+std::string formatear(double valor, int n) {
+  return *formatear(std::optional<std::string>(fNumeroTexto(valor)), n);
+}
 
 namespace {
 
@@ -44,8 +46,9 @@ RGB colorDe(const std::map<std::string, RGB>& colores, const std::string& clave)
   return it != colores.end() ? it->second : RGB{255, 255, 255};
 }
 
-platform::TextPtr nuevaLinea(const platform::GroupPtr& grupo, const std::string& texto, double left, double top,
-                             const std::string& fuente, double tamano, bool centrado, const RGB& c, double alfa) {
+platform::TextPtr nuevaLinea(const platform::GroupPtr& grupo, const std::string& texto, double left,
+                             double top, const std::string& fuente, double tamano, bool centrado,
+                             const RGB& c, double alfa) {
   auto t = plataforma().display().newText(grupo, texto, left, top, fuente, tamano);
   t->setReferencePoint(centrado ? platform::RefPoint::Center : platform::RefPoint::TopLeft);
   t->setTextColor(c.r, c.g, c.b, alfa);
@@ -57,9 +60,10 @@ platform::TextPtr nuevaLinea(const platform::GroupPtr& grupo, const std::string&
 cTexto::cTexto(const Opciones& o) : colores(fTablaColores()), puntuacion(o.puntuacion), digitos(o.digitos) {
   textos = plataforma().display().newGroup();
   if (o.sombra)
-    nuevaLinea(textos, o.texto, o.desplazamientoSombra, o.desplazamientoSombra, o.fuente, o.tamano, o.centrado,
-               colorDe(colores, o.colorSombra), o.alfa);
-  auto principal = nuevaLinea(textos, o.texto, 0, 0, o.fuente, o.tamano, o.centrado, colorDe(colores, o.color), o.alfa);
+    nuevaLinea(textos, o.texto, o.desplazamientoSombra, o.desplazamientoSombra, o.fuente, o.tamano,
+               o.centrado, colorDe(colores, o.colorSombra), o.alfa);
+  auto principal =
+      nuevaLinea(textos, o.texto, 0, 0, o.fuente, o.tamano, o.centrado, colorDe(colores, o.color), o.alfa);
   textos->x = o.x;
   const double alto = principal->height() + (o.sombra ? o.desplazamientoSombra : 0);
   textos->y = o.y + 0.25 * alto;
