@@ -579,3 +579,26 @@ TEST(Drawing, AMaskFollowsItsObjectAndItsOffsetAsTheyChange) {
 }
 
 }  // namespace
+
+TEST(Letterbox, AWindowPointLandsOnTheRightLogicalPixelAtAnySize) {
+  struct Case {
+    const char* why;
+    double wx, wy;
+    int windowW, windowH, outW, outH;
+    double x, y;
+  };
+  const Case kCases[] = {
+      {"the window at its start size", 480, 320, 960, 640, 960, 640, 480, 320},
+      {"twice as large: scaled", 960, 640, 1920, 1280, 1920, 1280, 480, 320},
+      {"wider: bars left and right", 480, 0, 1920, 640, 1920, 640, 0, 0},
+      {"taller: bars above and below", 0, 80, 960, 800, 960, 800, 0, 0},
+      {"a click in the bar lies off the logical screen", 100, 320, 1920, 640, 1920, 640, -380, 320},
+      {"a HiDPI screen: the window's points are two pixels each", 480, 320, 960, 640, 1920, 1280, 480, 320},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    const platform::Point p = platform::windowToLogical(c.wx, c.wy, c.windowW, c.windowH, c.outW, c.outH);
+    EXPECT_NEAR(p.x, c.x, 1e-9);
+    EXPECT_NEAR(p.y, c.y, 1e-9);
+  }
+}

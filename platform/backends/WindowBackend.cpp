@@ -108,15 +108,11 @@ class WindowBackend final : public Backend {
   bool isHeadless() const override { return false; }
 
  private:
-  /// Window coordinates (points) -> logical coordinates, through the HiDPI ratio and the letterbox.
   Point toLogical(double wx, double wy) {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(m_window, &ww, &wh);
     outputSize(ow, oh);
-    const double px = wx * ow / std::max(ww, 1), py = wy * oh / std::max(wh, 1);
-    Matrix inverse;
-    letterbox(ow, oh).invert(inverse);
-    return inverse.apply({px, py});
+    return windowToLogical(wx, wy, ww, wh, ow, oh);
   }
 
   void mouse(Input& input, TouchPhase phase, int wx, int wy) {

@@ -33,6 +33,13 @@ Matrix letterbox(int outputWidth, int outputHeight) {
   return Matrix::translate(ox, oy) * Matrix::scale(s, s);
 }
 
+Point windowToLogical(double wx, double wy, int windowW, int windowH, int outW, int outH) {
+  const double px = wx * outW / std::max(windowW, 1), py = wy * outH / std::max(windowH, 1);
+  Matrix inverse;
+  letterbox(outW, outH).invert(inverse);
+  return inverse.apply({px, py});
+}
+
 Renderer::Renderer(SDL_Renderer* renderer) : m_device(std::make_shared<GpuDevice>(GpuDevice{renderer})) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }

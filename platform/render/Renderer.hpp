@@ -36,6 +36,10 @@ inline constexpr int kLogicalHeight = 640;
 /// screen shows in the bars.
 Matrix letterbox(int outputWidth, int outputHeight);
 
+/// A point of a window (in the window's own units, which HiDPI screens scale into more pixels) on the
+/// logical screen drawn letterboxed into its `outW` x `outH` pixels.
+Point windowToLogical(double wx, double wy, int windowW, int windowH, int outW, int outH);
+
 class Renderer {
  public:
   /// Draws on `renderer`, which the backend owns and keeps alive longer than this object.
