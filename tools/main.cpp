@@ -2,12 +2,14 @@
 // into the assets folder of the build tree.
 //
 //   bruvelo-assets --out DIR
+//   bruvelo-assets --out DIR --contact-sheet FILE.png   (reads the pictures back from DIR, draws nothing new)
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "tools/Generators.hpp"
+#include "tools/Pictures.hpp"
 
 namespace {
 
@@ -24,21 +26,32 @@ constexpr Part kParts[] = {
     {"fonts", tools::generateFontConfig},
 };
 
+constexpr const char* kUsage = "usage: bruvelo-assets --out DIR [--contact-sheet FILE.png]\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   tools::Output out;
+  std::string contactSheet;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
       out.root = argv[++i];
+    } else if (std::strcmp(argv[i], "--contact-sheet") == 0 && i + 1 < argc) {
+      contactSheet = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: bruvelo-assets --out DIR\n");
+      std::fprintf(stderr, "%s", kUsage);
       return 2;
     }
   }
   if (out.root.empty()) {
-    std::fprintf(stderr, "usage: bruvelo-assets --out DIR\n");
+    std::fprintf(stderr, "%s", kUsage);
     return 2;
+  }
+  if (!contactSheet.empty()) {
+    const int missing = tools::writeContactSheet(out.root, contactSheet);
+    if (missing)
+      std::fprintf(stderr, "bruvelo-assets: contact sheet: %d picture(s) missing or unwritten\n", missing);
+    return missing ? 1 : 0;
   }
   int failed = 0;
   for (const Part& p : kParts) {
