@@ -7,6 +7,7 @@
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -125,54 +126,91 @@ void PlatformFrame(benchmark::State& state) {
   state.counters["draw_calls"] = s.engine->renderer()->drawCalls();
 }
 
-/// The same draw list, recorded from the platform's last frame, issued straight to SDL.
+/// The draw list of one platform frame, recorded once.
+const std::vector<DrawCommand>& recordedList() {
+  static std::vector<DrawCommand> list = [] {
+    Scene& s = scene();
+    std::vector<DrawCommand> l;
+    s.engine->renderer()->record(&l);
+    s.engine->step();
+    s.engine->renderer()->record(nullptr);
+    return l;
+  }();
+  return list;
+}
+
+/// The same draw list issued straight to SDL: the floor.
+void drawFloor(SDL_Renderer* r, const std::vector<DrawCommand>& list) {
+  const int idx[6] = {0, 1, 2, 2, 1, 3};
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  for (const DrawCommand& c : list) {
+    switch (c.kind) {
+      case DrawCommand::Kind::Copy:
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, nullptr,
+                          c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        break;
+      case DrawCommand::Kind::Geometry:
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_RenderGeometry(r, c.texture, c.vertices, 4, idx, 6);
+        break;
+      case DrawCommand::Kind::FillRect:
+        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(r, &c.dst);
+        break;
+      case DrawCommand::Kind::FillGeometry:
+        SDL_RenderGeometry(r, nullptr, c.vertices, 4, idx, 6);
+        break;
+    }
+  }
+  SDL_RenderPresent(r);
+}
+
 void SdlFloor(benchmark::State& state) {
   Scene& s = scene();
-  std::vector<DrawCommand> list;
-  s.engine->renderer()->record(&list);
-  s.engine->step();
-  s.engine->renderer()->record(nullptr);
+  const auto& list = recordedList();
   SDL_Renderer* r = s.engine->renderer()->sdl();
-  const int idx[6] = {0, 1, 2, 2, 1, 3};
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    for (const DrawCommand& c : list) {
-      switch (c.kind) {
-        case DrawCommand::Kind::Copy:
-          SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-          SDL_SetTextureAlphaMod(c.texture, c.color.a);
-          SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, nullptr,
-                            c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-          break;
-        case DrawCommand::Kind::Geometry:
-          SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-          SDL_SetTextureAlphaMod(c.texture, c.color.a);
-          SDL_RenderGeometry(r, c.texture, c.vertices, 4, idx, 6);
-          break;
-        case DrawCommand::Kind::FillRect:
-          SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
-          SDL_RenderFillRectF(r, &c.dst);
-          break;
-        case DrawCommand::Kind::FillGeometry:
-          SDL_RenderGeometry(r, nullptr, c.vertices, 4, idx, 6);
-          break;
-      }
-    }
-    SDL_RenderPresent(r);
-  }
+  for (auto _ : state) drawFloor(r, list);
   state.counters["draw_calls"] = static_cast<double>(list.size());
 }
 
-/// Keeps each benchmark's time per iteration, to print the ratio at the end.
+/// Both, frame after frame, so that they meet the same machine: the ratio of their total times.
+void Interleaved(benchmark::State& state) {
+  Scene& s = scene();
+  const auto& list = recordedList();
+  SDL_Renderer* r = s.engine->renderer()->sdl();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration platform{}, floor{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    s.engine->step();
+    const auto t1 = Clock::now();
+    drawFloor(r, list);
+    floor += Clock::now() - t1;
+    platform += t1 - t0;
+  }
+  state.counters["ratio"] = std::chrono::duration<double>(platform) / std::chrono::duration<double>(floor);
+  state.counters["platform_ms"] =
+      std::chrono::duration<double, std::milli>(platform).count() / static_cast<double>(state.iterations());
+  state.counters["floor_ms"] =
+      std::chrono::duration<double, std::milli>(floor).count() / static_cast<double>(state.iterations());
+}
+
+/// Keeps the interleaved run's figures, to print them at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> perIteration;
+  double ratio = 0, platformMs = 0, floorMs = 0;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
       // With --benchmark_repetitions, the mean stands for the benchmark.
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "mean") continue;
-      if (r.iterations > 0) perIteration[r.run_name.function_name] = r.GetAdjustedRealTime();
+      if (r.run_name.function_name != "Interleaved") continue;
+      ratio = r.counters.at("ratio");
+      platformMs = r.counters.at("platform_ms");
+      floorMs = r.counters.at("floor_ms");
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -182,6 +220,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 BENCHMARK(PlatformFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(SdlFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Interleaved)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 int main(int argc, char** argv) {
   SDL_SetMainReady();
@@ -189,11 +228,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double platformMs = reporter.perIteration["PlatformFrame"],
-               floorMs = reporter.perIteration["SdlFloor"];
-  if (platformMs > 0 && floorMs > 0)
-    std::printf("\nplatform layer %.3f ms per frame, SDL floor %.3f ms per frame, ratio %.3f\n", platformMs,
-                floorMs, platformMs / floorMs);
+  if (reporter.ratio > 0)
+    std::printf("\nplatform layer %.3f ms per frame, SDL floor %.3f ms per frame, ratio %.3f\n",
+                reporter.platformMs, reporter.floorMs, reporter.ratio);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,6 +1,11 @@
 # Warnings and sanitizers for every target of the project (not for imported ones).
 add_library(bruvelo_options INTERFACE)
 target_compile_options(bruvelo_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 warns of overlapping copies inside std::string concatenation once it inlines at -O2: a known
+# false positive of that compiler (its bug 105651), not a fault of ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(bruvelo_options INTERFACE -Wno-restrict)
+endif()
 if(BRUVELO_WERROR)
   target_compile_options(bruvelo_options INTERFACE -Werror)
 endif()

@@ -89,10 +89,17 @@ std::string opcionesConPremio(const std::vector<std::string>& campos, int premio
   return unir(r);
 }
 
+/// "n1" to "n10": the record of a level card.
+std::string claveCarta(int carta) {
+  std::string clave = "n";
+  clave += std::to_string(carta);
+  return clave;
+}
+
 bool esClaveRecord(const std::string& clave) {
   if (clave == "total") return true;
   for (int i = 1; i <= 10; ++i)
-    if (clave == "n" + std::to_string(i)) return true;
+    if (clave == claveCarta(i)) return true;
   return false;
 }
 
@@ -201,7 +208,7 @@ void fBorrarPuntuacion(const std::string& columnaNombre) {
   else
     return;  // an unknown column leaves every record as it is
   std::vector<std::string> archivos;
-  for (int i = 1; i <= 10; ++i) archivos.push_back("n" + std::to_string(i) + ".txt");
+  for (int i = 1; i <= 10; ++i) archivos.push_back(claveCarta(i) + ".txt");
   archivos.push_back("total.txt");
   for (const auto& archivo : archivos) {
     auto campos = leer(archivo);

@@ -25,7 +25,7 @@ class HeadlessBackend final : public Backend {
     h = kLogicalHeight;
   }
   bool pollEvents(Input&) override { return true; }  // input arrives scripted, through the Engine
-  void present() override {}
+  void present() override { SDL_RenderPresent(m_renderer); }
   double clock(std::uint64_t frame) override { return static_cast<double>(frame) * 1000.0 / 30.0; }
   void waitForNextFrame() override {}
   bool isHeadless() const override { return true; }
