@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/InputScript.hpp"
+#include "core/Globals.hpp"
 #include "core/Inicio.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -93,6 +94,9 @@ int run(const Options& options) {
       }
       running = engine.isRunning();
     }
+    // The game's objects go while the platform they stand on is still there.
+    core::fReiniciarGlobales();
+    core::G().engine = nullptr;
   }
   IMG_Quit();
   return status;
