@@ -165,13 +165,13 @@ struct Samples {
 
 Samples read(const std::string& path) {
   Samples out;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return out;
-  if (spec.format == AUDIO_S16LSB && spec.channels == 1) {
+  if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &length)) return out;
+  if (wav.format == AUDIO_S16LSB && wav.channels == 1) {
     out.loaded = true;
-    out.rate = spec.freq;
+    out.rate = wav.freq;
     const auto* p = reinterpret_cast<const Sint16*>(buffer);
     out.s.reserve(length / 2);
     for (Uint32 i = 0; i < length / 2; ++i) out.s.push_back(p[i] / 32768.0);

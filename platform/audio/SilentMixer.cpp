@@ -17,17 +17,17 @@ class SilentMixer final : public MixerDevice {
 
   /// Reads the file only for its length: a WAV file's header and data size.
   SoundPtr decode(const std::string& path, const std::string& name, std::string& error) override {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &length)) {
       error = SDL_GetError();
       return nullptr;
     }
     SDL_FreeWAV(buffer);
-    const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const int bytesPerFrame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
     const double ms =
-        bytesPerFrame > 0 && spec.freq > 0 ? length * 1000.0 / (bytesPerFrame * double(spec.freq)) : 0;
+        bytesPerFrame > 0 && wav.freq > 0 ? length * 1000.0 / (bytesPerFrame * double(wav.freq)) : 0;
     return std::make_shared<Sound>(name, nullptr, ms);
   }
 
