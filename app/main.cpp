@@ -5,6 +5,11 @@
 #include "app/CommandLine.hpp"
 #include "app/Runner.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps what it parses from the system's configuration until exit: not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+#endif
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const app::ParseResult parsed = app::parseCommandLine(args);
