@@ -67,7 +67,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       if (!value(v)) return r;
       const auto colon = v.find(':');
       Screenshot s;
-      if (colon == std::string::npos || !toNumber(v.substr(0, colon), s.frame) || colon + 1 >= v.size()) {
+      if (colon == std::string::npos || !toNumber(v.substr(0, colon), s.frame) || s.frame < 1 ||
+          colon + 1 >= v.size()) {
         r.error = "--screenshot takes FRAME:FILE.png, not \"" + v + "\"";
         return r;
       }
@@ -83,6 +84,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (!o.screenshots.empty() && !o.headless) r.error = "--screenshot needs --headless";
+  for (const Screenshot& s : o.screenshots)
+    if (r.error.empty() && o.frames && s.frame > *o.frames)
+      r.error = "--screenshot " + std::to_string(s.frame) + ":" + s.file +
+                " comes after the last frame (--frames " + std::to_string(*o.frames) + ")";
   return r;
 }
 

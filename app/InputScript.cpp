@@ -1,5 +1,6 @@
 #include "app/InputScript.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -51,6 +52,9 @@ Script parseInputScript(std::istream& in) {
     if (words.clear(), words >> extra) return fail("unexpected \"" + extra + "\"");
     s.events.push_back(e);
   }
+  // Lines may come in any order; events of one frame keep theirs.
+  std::stable_sort(s.events.begin(), s.events.end(),
+                   [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
   return s;
 }
 

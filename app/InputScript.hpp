@@ -20,7 +20,7 @@ struct ScriptedEvent {
 };
 
 struct Script {
-  std::vector<ScriptedEvent> events;  ///< in the order of the file
+  std::vector<ScriptedEvent> events;  ///< by frame; within a frame, in the order of the file
   std::string error;                  ///< "line N: ..." for the first bad line
 };
 

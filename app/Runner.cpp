@@ -64,22 +64,23 @@ int run(const Options& options) {
     platform::EngineOptions engineOptions;
     engineOptions.assetRoot = findAssetRoot();
     engineOptions.dataDir = options.dataDir;
-    engineOptions.seed = options.seed.value_or(0);
+    engineOptions.seed = options.seed;
     platform::Engine engine(std::move(backend), engineOptions);
     if (!options.logFile.empty() && !engine.log().openFile(options.logFile)) {
       std::cerr << "bruvelo: cannot write the log file " << options.logFile << "\n";
       return 2;
     }
 
+    // Headless, only the asked-for screenshots are drawn: drawing changes nothing in the game.
+    if (options.headless) engine.setDrawing(false);
     core::fInicio(engine);
 
-    std::size_t next = 0;  // the next scripted event
+    std::size_t next = 0;  // the next scripted event (they are in frame order)
     bool running = !options.frames || *options.frames > 0;
     while (running) {
       const std::uint64_t frame = engine.frame() + 1;
       for (; next < script.events.size() && script.events[next].frame <= frame; ++next) {
         const ScriptedEvent& e = script.events[next];
-        if (e.frame < frame) continue;  // script lines out of order: their frame has passed
         if (e.tap)
           engine.input().queueTap(e.x, e.y);
         else
@@ -94,10 +95,16 @@ int run(const Options& options) {
       }
       running = engine.isRunning();
     }
+    for (const Screenshot& s : options.screenshots)
+      if (s.frame > engine.frame()) {
+        std::cerr << "bruvelo: no screenshot " << s.file << ": the run ended before frame " << s.frame
+                  << "\n";
+        status = 1;
+      }
     // The game's objects go while the platform they stand on is still there.
     core::fReiniciarGlobales();
-    core::G().engine = nullptr;
   }
+  core::G().engine = nullptr;
   IMG_Quit();
   return status;
 }

@@ -7,7 +7,9 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig keeps what it parses from the system's configuration until exit: not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
 #endif
 
 int main(int argc, char** argv) {

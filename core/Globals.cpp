@@ -12,9 +12,11 @@ platform::Engine& plataforma() {
 }
 
 void fReiniciarGlobales() {
-  platform::Engine* engine = G().engine;
+  // The old state is destroyed only once the new one is in place, platform included: whatever its
+  // objects do as they go may still reach the platform.
+  Globals old = std::move(G());
   G() = Globals{};
-  G().engine = engine;
+  G().engine = old.engine;
 }
 
 }  // namespace core

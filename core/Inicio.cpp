@@ -15,34 +15,31 @@ void fInicio(platform::Engine& engine) {
   g.engine = &engine;
   Ajustes::fDefinirAjustes();
 
-  // 1-2. A desktop has no console to clear and no status bar to hide.
+  // A desktop has no log console to clear and no status bar to hide.
   engine.system().hideStatusBar();
-  // 3. The store page, then the logical screen.
+  // Every global takes its start value, in the order the game sets them: the store page, the
+  // logical screen, the lives and the pause flag, the fonts; no screen, match or ground speed yet; the
+  // options keep their defaults until the main menu reads the options file.
   g._URL_FULL = Ajustes::fAjuste(Ajustes::kUrlFull);
   g.ancho = platform::System::contentWidth;
   g.alto = platform::System::contentHeight;
-  // 4-5.
   g.vidas = 3;
   g.run = false;
   g.fuente = "Arial Black";
   g.fuente_2 = "Brady Bunch Remastered";
-  // 6. No screen, no match, no ground speed yet.
   g.logo.reset();
   g.menu.reset();
   g.partida.reset();
   g.velocidadSuelo.reset();
-  // 7. The options keep these until the main menu reads the options file.
   g.dificultad = "medio";
   g.musica = g.sonidos = g.vibracion = true;
   g.juegoPasado = false;
-  // 8. Nothing waits for the answer.
+  // The start event goes out before the services are built; nothing waits for its answer.
   cAnalytics::fNuevoEventoGoogle("Iniciado");
-  // 9-10.
   g.sprites = cGraficos::nuevo();
   g.sonidosRef = cSonidos::nuevo();
-  // 11.
   g.ost = {};
-  // 12. The logo screen runs the game on from here.
+  // The logo screen runs the game on from here, on events.
   if (pantallas().cLogo) g.logo = pantallas().cLogo();
 }
 

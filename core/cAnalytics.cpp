@@ -36,17 +36,7 @@ std::string fDireccionEvento(const std::string& evento, long long n, long long h
 }
 
 std::string fTextoImprimible(const std::string& datos) {
-  std::string s;
-  for (unsigned char c : datos) {
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      s += static_cast<char>(c);
-    } else {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      s += hex;
-    }
-  }
-  return s;
+  return platform::Log::printable(datos);
 }
 
 void fNuevoEventoGoogle(const std::string& evento) {

@@ -30,7 +30,8 @@ void fNuevoComando(const std::string& comando, const std::string& appId, const s
            {"description", descripcion},
            {"actions", fAcciones(enlace)}},
           [](const platform::SocialResponse& r) {
-            plataforma().log().line((r.isError ? "error Facebook: " : "ok Facebook: ") + r.response);
+            plataforma().log().line((r.isError ? "error Facebook: " : "ok Facebook: ") +
+                                    platform::Log::printable(r.response));
           });
     }
   });

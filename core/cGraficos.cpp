@@ -19,8 +19,12 @@ std::shared_ptr<cGraficos> cGraficos::nuevo() {
 
 void cGraficos::fCargarSprite(const std::string& clave) {
   const ClaveSprite* fila = nullptr;
-  for (const auto& c : fTablaClaves())
-    if (c.clave == clave) fila = &c;
+  for (const auto& c : fTablaClaves()) {
+    if (c.clave == clave) {
+      fila = &c;
+      break;
+    }
+  }
   if (!fila || fila->modulo.empty()) return;
   auto descriptor = sheets::fBuscarModuloHoja(fila->modulo);
   if (!descriptor) return;

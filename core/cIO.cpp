@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/Globals.hpp"
@@ -30,7 +31,7 @@ std::optional<double> aNumero(const std::optional<std::string>& s) {
   const double v = std::strtod(begin, &end);
   if (end == begin) return std::nullopt;
   while (*end && std::isspace(static_cast<unsigned char>(*end))) ++end;
-  if (*end) return std::nullopt;
+  if (*end || !std::isfinite(v)) return std::nullopt;  // "inf" and "nan" are no numbers of ours
   return v;
 }
 
@@ -233,7 +234,7 @@ int fDesbloquearNivel(int nivel) {
   }
   const std::size_t col = columna(dificultad);
   // A damaged count reads as the count every player starts with.
-  const int cuenta = static_cast<int>(aNumero(campo(*campos, col + 1)).value_or(3));
+  const int cuenta = static_cast<int>(std::clamp(aNumero(campo(*campos, col + 1)).value_or(3), 0.0, 10.0));
   if (nivel > cuenta - 1) {
     const int nuevo = nivel + 1;
     std::array<std::string, 3> t = tres(*campos);

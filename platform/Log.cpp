@@ -22,6 +22,20 @@ void Log::line(std::string_view text) {
   }
 }
 
+std::string Log::printable(std::string_view text) {
+  std::string s;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      s += static_cast<char>(c);
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      s += hex;
+    }
+  }
+  return s;
+}
+
 void Log::once(const std::string& key, std::string_view text) {
   if (m_onceKeys.insert(key).second) line(text);
 }

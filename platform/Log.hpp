@@ -23,6 +23,10 @@ class Log {
   void once(const std::string& key, std::string_view text);
 
   const std::vector<std::string>& lines() const { return m_lines; }
+
+  /// A text from outside (a network answer) as it may stand in a line: printable bytes kept, the
+  /// others and the backslash as \xNN, so it can never forge a line.
+  static std::string printable(std::string_view text);
   void clear() { m_lines.clear(); }
 
  private:

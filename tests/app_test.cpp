@@ -100,6 +100,12 @@ TEST(CommandLine, RefusesWhatItCannotRead) {
       {"--screenshot with a bad frame", {"--headless", "--screenshot", "x:shot.png"}, "x:shot.png"},
       {"--screenshot without --headless", {"--screenshot", "12:shot.png"}, "--headless"},
       {"a value given to a switch", {"--headless=yes"}, "--headless"},
+      {"--screenshot of frame 0, which never runs",
+       {"--headless", "--screenshot", "0:shot.png"},
+       "0:shot.png"},
+      {"--screenshot after the last frame",
+       {"--headless", "--frames", "3", "--screenshot", "10:x.png"},
+       "10:x.png"},
   };
   for (const auto& c : kBad) {
     SCOPED_TRACE(c.why);
@@ -144,7 +150,9 @@ TEST(InputScript, ReadsTouchesAndTapsLineByLine) {
        "\n# a drag\n   \n  # more\n3 ended 1 2\n",
        {"3 ended 1 2 #0"}},
       {"Windows line ends are read", "1 began 1 2\r\n2 ended 1 2\r\n", {"1 began 1 2 #0", "2 ended 1 2 #0"}},
-      {"events keep the file's order", "9 tap 1 1\n2 began 3 3\n", {"9 tap 1 1", "2 began 3 3 #0"}},
+      {"lines out of frame order are put in order; one frame keeps the file's order",
+       "9 tap 1 1\n2 began 3 3\n9 ended 1 1\n",
+       {"2 began 3 3 #0", "9 tap 1 1", "9 ended 1 1 #0"}},
       {"extra spaces and tabs between words", "  5\tbegan   7  8 \t 2  ", {"5 began 7 8 #2"}},
   };
   for (const auto& c : kGood) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -417,3 +418,43 @@ TEST(Audio, TheRealMixerKeepsTheSameBookkeeping) {
 }
 
 }  // namespace
+
+TEST(Audio, APlayTheMixerRefusesHandsOutNoChannelAndNoCompletion) {
+  /// A mixer that takes nothing, as SDL2_mixer does when a play fails.
+  struct RefusingMixer : MixerDevice {
+    bool isSilent() const override { return true; }
+    SoundPtr decode(const std::string&, const std::string& name, std::string&) override {
+      return std::make_shared<Sound>(name, nullptr, 100);
+    }
+    bool start(int, const Sound&, int, double, double) override { return false; }
+    void pause(int) override {}
+    void resume(int) override {}
+    void halt(int) override {}
+    void setVolume(int, double) override {}
+    bool isActive(int) override { return false; }
+  };
+  Log log;
+  log.setEcho(false);
+  Audio audio(std::make_unique<RefusingMixer>(), log, ".");
+  Lifetime owner = makeLifetime();
+  int completions = 0;
+  PlayOptions o;
+  o.owner = owner;
+  o.onComplete = [&](const AudioCompletion&) { ++completions; };
+  EXPECT_EQ(audio.play(audio.loadStream("x.wav"), o), Channel{});
+  audio.update();
+  EXPECT_EQ(completions, 0);
+  EXPECT_FALSE(audio.inspect(1).busy);
+}
+
+TEST(Audio, TheSilentMixerReadsALengthFromTheHeaderAndWhatThereIs) {
+  SilentAudio a;
+  testing_rig::writeWav(a.folder.path() / "whole.wav", 500);
+  const SoundPtr whole = a.audio->loadStream("whole.wav");
+  EXPECT_NEAR(whole->duration(), 500, 1);
+  // The same file cut in the middle of its samples lasts as long as the samples that are left.
+  const auto bytes = std::filesystem::file_size(a.folder.path() / "whole.wav");
+  std::filesystem::resize_file(a.folder.path() / "whole.wav", 44 + (bytes - 44) / 2);
+  const SoundPtr cut = a.audio->loadStream("whole.wav");
+  EXPECT_NEAR(cut->duration(), 250, 2);
+}

@@ -298,6 +298,8 @@ TEST(cIO, AScoreReplacesOnlyTheCurrentDifficultysColumnAndOnlyWhenGreater) {
       {"a field that is not a number holds no record: any score beats it", "medio", "10/abc/30/",
        cIO::Puntos{0, 0, 0}, "10/0/30/", "[10 0 30]", "[10 abc 30]",
        "[+] fPuntuacion: OK [ Record Normal Actualizado ]"},
+      {"nan is no number: any score beats it", "medio", "10/nan/30/", cIO::Puntos{0, 900, 0}, "10/900/30/",
+       "[10 900 30]", "[10 nan 30]", "[+] fPuntuacion: OK [ Record Normal Actualizado ]"},
       {"an empty field holds no record either", "dificil", "10/20//", cIO::Puntos{0, 0, 5}, "10/20/5/",
        "[10 20 5]", "[10 20 ]", "[+] fPuntuacion: OK [ Record Dificil Actualizado ]"},
       {"without scores the record is only read", "medio", "1/2/3/", std::nullopt, "1/2/3/", "[1 2 3]",
@@ -434,6 +436,9 @@ TEST(cIO, UnlockingRaisesTheStoredDifficultysCountAndNeverLowersAnother) {
       {"an unknown stored difficulty reads as medio", "experto/1/1/1/0/", "5/3/3/", 3, "5/4/3/", 4,
        kDesbloqueado},
       {"counts compare as numbers", "medio/1/1/1/0/", "3/10/3/", 9, "3/10/3/", 10, kNoDesbloqueado},
+      {"a count too large reads as ten, the most there are: nothing is rewritten", "medio/1/1/1/0/",
+       "3/1e300/3/", 0, "3/1e300/3/", 10, kNoDesbloqueado},
+      {"inf is no count either", "medio/1/1/1/0/", "3/inf/3/", 2, "3/inf/3/", 3, kNoDesbloqueado},
   };
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.why);

@@ -229,6 +229,22 @@ TEST(CoreGlobales, AResetPutsEveryGlobalBackButKeepsThePlatform) {
   G().engine = nullptr;
 }
 
+TEST(CoreGlobales, WhatAResetLetsGoCanStillReachThePlatform) {
+  /// A screen whose teardown, like every screen's, talks to the platform.
+  struct Pantalla : Objeto {
+    bool* vio;
+    explicit Pantalla(bool* v) : vio(v) {}
+    ~Pantalla() override { *vio = G().engine != nullptr; }
+  };
+  TestRig rig;
+  G().engine = &rig.engine();
+  bool vio = false;
+  G().menu = std::make_shared<Pantalla>(&vio);
+  fReiniciarGlobales();
+  EXPECT_TRUE(vio);
+  G().engine = nullptr;
+}
+
 /// The rig with the globals at their start values.
 struct Juego {
   Juego() {

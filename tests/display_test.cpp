@@ -602,3 +602,25 @@ TEST(Letterbox, AWindowPointLandsOnTheRightLogicalPixelAtAnySize) {
     EXPECT_NEAR(p.y, c.y, 1e-9);
   }
 }
+
+TEST(Display, InsertingAChildStraightFromItsParentsListMovesItSafely) {
+  struct Case {
+    const char* why;
+    bool sameParent;
+  };
+  for (const Case c : {Case{"into another group", false}, Case{"to the top of its own group", true}}) {
+    SCOPED_TRACE(c.why);
+    testing_rig::TestRig rig;
+    auto from = rig.display().newGroup();
+    auto to = c.sameParent ? from : rig.display().newGroup();
+    auto a = rig.display().newRect(from, 0, 0, 10, 10);
+    auto b = rig.display().newRect(from, 0, 0, 10, 10);
+    const platform::Node* first = from->children().front().get();
+    to->insert(from->children().front());  // a reference into the list that the move changes
+    EXPECT_FALSE(a->isRemoved());
+    EXPECT_EQ(to->child(to->numChildren()).get(), first);
+    EXPECT_EQ(from->numChildren() + (c.sameParent ? 0 : to->numChildren()), 2);
+    EXPECT_EQ(a->parent(), to);
+    EXPECT_EQ(b->parent(), from);
+  }
+}

@@ -659,3 +659,41 @@ TEST(Completions, RunInTheCompletionPhaseOfThisFrameOrTheNextAndOnlyForALiveOwne
 }
 
 }  // namespace
+
+TEST(Timers, AfterAStalledClockTheMissedTicksAreDroppedNotRunFrameAfterFrame) {
+  // A window's clock is real time: a dragged window or a slow disk can hold one frame for seconds.
+  FrameTime time;
+  Timers timers(time);
+  Lifetime owner = makeLifetime();
+  std::vector<std::uint64_t> fired;
+  timers.performWithDelay(
+      owner, 1000, [&](const TimerEvent&) { fired.push_back(time.frame); }, 0);
+  auto frameAt = [&](double ms) {
+    ++time.frame;
+    time.now = ms;
+    timers.update();
+  };
+  frameAt(1000);  // on time
+  frameAt(6000);  // five seconds late: one tick, not five
+  for (int i = 1; i <= 9; ++i) frameAt(6000 + i * 100.0);
+  frameAt(7000);  // one second after the late tick
+  EXPECT_EQ(fired, (std::vector<std::uint64_t>{1, 2, 12}));
+}
+
+TEST(FrameLoop, EverySeedRepeatsItsRandomNumbersZeroIncluded) {
+  for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{42}}) {
+    SCOPED_TRACE(seed);
+    std::vector<int> draws[2];
+    for (auto& d : draws) {
+      testing_rig::TestRig folder;  // only for its temporary folder
+      EngineOptions o;
+      o.assetRoot = folder.assets();
+      o.dataDir = folder.assets() + "/documents";
+      o.echoLog = false;
+      o.seed = seed;
+      Engine engine(makeHeadlessBackend(), o);
+      for (int i = 0; i < 8; ++i) d.push_back(engine.system().random(1, 1000000));
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+  }
+}

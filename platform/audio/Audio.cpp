@@ -78,14 +78,18 @@ Channel Audio::play(const SoundPtr& sound, PlayOptions options) {
     }
   }
   Slot& s = m_slots[index];
+  m_device->setVolume(index, s.volume);
+  if (!m_device->start(index, *sound, options.loops, options.duration.value_or(0),
+                       options.fadein.value_or(0))) {
+    m_log.once("unplayable:" + sound->name(), "[-] Audio: the mixer could not play " + sound->name());
+    return {};  // nothing plays: no channel, and no completion for a sound that never started
+  }
   s.busy = true;
   s.paused = false;
   s.sound = sound;
   s.loops = options.loops;
   s.onComplete = std::move(options.onComplete);
   s.owner = std::move(options.owner);
-  m_device->setVolume(index, s.volume);
-  m_device->start(index, *sound, options.loops, options.duration.value_or(0), options.fadein.value_or(0));
   return Channel{index + 1, s.generation};
 }
 

@@ -18,8 +18,9 @@ class MixerDevice {
   virtual bool isSilent() const = 0;
   /// Decodes a whole file; nothing (and the reason) when it cannot.
   virtual SoundPtr decode(const std::string& path, const std::string& name, std::string& error) = 0;
-  /// `loops` extra passes (-1 for ever); `durationMs` and `fadeInMs` 0 for none.
-  virtual void start(int index, const Sound& sound, int loops, double durationMs, double fadeInMs) = 0;
+  /// `loops` extra passes (-1 for ever); `durationMs` and `fadeInMs` 0 for none. False when the sound
+  /// does not play.
+  virtual bool start(int index, const Sound& sound, int loops, double durationMs, double fadeInMs) = 0;
   virtual void pause(int index) = 0;
   virtual void resume(int index) = 0;
   virtual void halt(int index) = 0;

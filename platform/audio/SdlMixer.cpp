@@ -56,13 +56,13 @@ class SdlMixer final : public MixerDevice {
     return std::make_shared<Sound>(name, chunk, frames * 1000.0 / m_frequency);
   }
 
-  void start(int index, const Sound& sound, int loops, double durationMs, double fadeInMs) override {
-    if (!valid(index) || !sound.chunk()) return;
+  bool start(int index, const Sound& sound, int loops, double durationMs, double fadeInMs) override {
+    if (!valid(index) || !sound.chunk()) return false;
     const int ticks = durationMs > 0 ? static_cast<int>(std::lround(durationMs)) : -1;
-    if (fadeInMs > 0)
-      Mix_FadeInChannelTimed(index, sound.chunk(), loops, static_cast<int>(std::lround(fadeInMs)), ticks);
-    else
-      Mix_PlayChannelTimed(index, sound.chunk(), loops, ticks);
+    const int played = fadeInMs > 0 ? Mix_FadeInChannelTimed(index, sound.chunk(), loops,
+                                                             static_cast<int>(std::lround(fadeInMs)), ticks)
+                                    : Mix_PlayChannelTimed(index, sound.chunk(), loops, ticks);
+    return played >= 0;
   }
   // Every call checks its index: SDL2_mixer reads -1 as "every channel".
   void pause(int index) override {

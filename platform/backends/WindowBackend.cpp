@@ -138,9 +138,11 @@ class WindowBackend final : public Backend {
   void onKey(Input& input, const SDL_KeyboardEvent& k) {
     const bool enter = k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER;
     const bool altEnter = enter && (k.keysym.mod & KMOD_ALT);
-    if (k.repeat == 0 && (k.keysym.sym == SDLK_F11 || altEnter)) {
-      const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-      SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (k.keysym.sym == SDLK_F11 || altEnter) {  // a held key toggles once and types nothing
+      if (k.repeat == 0) {
+        const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      }
       return;
     }
     if (k.keysym.sym == SDLK_BACKSPACE) input.keyboard().queueBackspace();

@@ -19,11 +19,13 @@ void Group::draw(Renderer& r, const Matrix& world, double parentAlpha) {
   }
 }
 
-void Group::insert(const NodePtr& child) {
-  insert(numChildren() + 1, child);
+// Both take the child by value: a caller may pass an element of the old parent's child list, which
+// leaving that parent erases.
+void Group::insert(NodePtr child) {
+  insert(numChildren() + 1, std::move(child));
 }
 
-void Group::insert(int index, const NodePtr& child) {
+void Group::insert(int index, NodePtr child) {
   if (!child || child.get() == this || isRemoved() || child->isRemoved()) return;
   for (auto p = parent(); p; p = p->parent())
     if (p == child) return;  // a group never goes inside itself

@@ -19,9 +19,9 @@ class Group : public Node {
   bool isStage() const { return m_isStage; }
 
   /// Puts `child` on top (it leaves its old parent). Inserting into or from a removed group does nothing.
-  void insert(const NodePtr& child);
+  void insert(NodePtr child);
   /// Puts `child` at position `index` counted from 1 at the bottom (clamped to the list).
-  void insert(int index, const NodePtr& child);
+  void insert(int index, NodePtr child);
 
   int numChildren() const { return static_cast<int>(m_children.size()); }
   /// Child at position `index` from 1, or nothing.

@@ -42,7 +42,6 @@ void TextField::setText(std::string text) {
 void TextField::refresh() {
   if (!m_label) return;
   m_label->setText(m_focused ? m_text + "|" : m_text);
-  m_label->setReferencePoint(RefPoint::CenterLeft);
 }
 
 ListenerId TextField::addInputListener(Owner owner, TextFieldFn fn) {
@@ -103,6 +102,7 @@ TextFieldPtr Keyboard::focused() const {
 }
 
 void Keyboard::dispatch() {
+  if (auto f = m_focused.lock(); f && f->isRemoved()) focus(nullptr);  // a removed field lets go
   std::vector<Entry> queue;
   queue.swap(m_queue);
   for (const Entry& e : queue) {

@@ -80,32 +80,38 @@ bool Files::write(std::string_view name, std::string_view content) {
   if (!accept(name) || !ensureFolder()) return false;
   const std::string target = (fs::path(m_folder) / std::string(name)).string();
   std::string temp = (fs::path(m_folder) / ("." + std::string(name) + ".XXXXXX")).string();
-  const int fd = mkstemp(temp.data());
-  auto fail = [&](const char* what) {
-    m_log.line("[-] Files: cannot write " + std::string(name) + " (" + what + ": " + std::strerror(errno) +
+  // The reason is taken before the clean-up calls, which may change errno.
+  auto fail = [&](const char* what, int error) {
+    m_log.line("[-] Files: cannot write " + std::string(name) + " (" + what + ": " + std::strerror(error) +
                ")");
     return false;
   };
-  if (fd < 0) return fail("temporary file");
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return fail("temporary file", errno);
+  auto abandon = [&](const char* what, int error) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return fail(what, error);
+  };
   std::size_t done = 0;
   while (done < content.size()) {
     const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return fail("write");
-    }
+    if (n < 0) return abandon("write", errno);
+    if (n == 0) return abandon("write", ENOSPC);
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if (::fsync(fd) != 0) return abandon("flush", errno);
+  if (::close(fd) != 0) {
+    const int error = errno;
     ::unlink(temp.c_str());
-    return fail("flush");
+    return fail("flush", error);
   }
   ::chmod(temp.c_str(), 0644);
   if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int error = errno;
     ::unlink(temp.c_str());
-    return fail("rename");
+    return fail("rename", error);
   }
   return true;
 }

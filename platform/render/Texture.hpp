@@ -1,5 +1,5 @@
 #pragma once
-// Pictures in memory: a CPU copy (for masks and screenshots of what was loaded) and a texture on the
+// Pictures in memory: a CPU copy (for masks, which are composited on the CPU) and a texture on the
 // renderer, made on first draw.
 
 #include <cstddef>

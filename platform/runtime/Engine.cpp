@@ -28,7 +28,7 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
       std::make_unique<Files>(m_log, options.dataDir.empty() ? Files::defaultFolder() : options.dataDir);
   m_settings.loadFile(m_files->folder() + "/settings.json");
   const std::uint64_t seed =
-      options.seed ? options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+      options.seed ? *options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   m_system = std::make_unique<System>(m_log, m_time, seed, !headless);
 
   std::unique_ptr<MixerDevice> mixer;
@@ -47,9 +47,16 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
 }
 
 Engine::~Engine() {
-  // Nothing calls back once the engine goes: pending completions, requests and channels are dropped.
-  // The display list goes before the renderer its textures live on; the backend goes last.
+  // Nothing calls back once the engine goes. What the game registered is dropped first, while every
+  // service is still there for the destructors of what those callbacks hold; then the display tree,
+  // with its listeners; then the services; the renderer and the backend last.
+  m_frameHandlers.clear();
+  m_timers.clear();
+  m_tweens.clear();
+  m_input.clear();
   m_completions.clear();
+  while (stage()->numChildren() > 0) stage()->child(stage()->numChildren())->removeSelf();
+  m_context->freeBuried();
   m_browser.reset();
   m_social.reset();
   m_web.reset();
@@ -87,13 +94,6 @@ void Engine::step() {
   if (m_drawing) draw();
 
   m_context->freeBuried();  // every handler of the frame has returned
-}
-
-void Engine::run() {
-  while (m_running) {
-    step();
-    if (m_running) m_backend->waitForNextFrame();
-  }
 }
 
 HandlerId Engine::addFrameHandler(Owner owner, FrameFn fn) {

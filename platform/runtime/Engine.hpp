@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,14 @@ namespace platform {
 
 struct EngineOptions {
   std::string assetRoot = "assets";
-  bool echoLog = true;      ///< the log also goes to standard output
-  std::string dataDir;      ///< the documents folder; empty: Files::defaultFolder()
-  std::uint64_t seed = 0;   ///< of the random numbers; 0: a seed from the machine
-  bool audioDevice = true;  ///< try the real audio device (never when headless)
+  bool echoLog = true;                ///< the log also goes to standard output
+  std::string dataDir;                ///< the documents folder; empty: Files::defaultFolder()
+  std::optional<std::uint64_t> seed;  ///< of the random numbers; none: a seed from the machine
+  bool audioDevice = true;            ///< try the real audio device (never when headless)
 };
 
 /// One thread, 30 frames a second. `step()` runs exactly one frame, in the fixed order of `step`'s body;
-/// `run()` steps until the player quits.
+/// the program steps and paces frames until `isRunning()` turns false.
 class Engine {
  public:
   Engine(std::unique_ptr<Backend> backend, EngineOptions options);
@@ -43,8 +44,6 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   void step();
-  /// Steps and paces frames until the window closes (or `stop()` is called).
-  void run();
   void stop() { m_running = false; }
   /// False once the player has closed the window.
   bool isRunning() const { return m_running; }
@@ -75,8 +74,9 @@ class Engine {
   bool removeFrameHandler(HandlerId id);
   std::size_t frameHandlerCount() const { return m_frameHandlers.liveCount(); }
 
-  /// Runs `fn` in the completion phase (web requests, social calls, audio channels): of this frame when
-  /// posted before that phase, of the next one otherwise. Dropped if its owner is gone by then.
+  /// Runs `fn` in the completion phase, after that phase has delivered the web requests, social calls
+  /// and audio channels: of this frame when posted before then (their completions included), of the
+  /// next one otherwise. Dropped if its owner is gone by then.
   void post(Owner owner, std::function<void()> fn);
 
   /// Whether the drawing phase draws (headless tests may skip it: drawing changes nothing).

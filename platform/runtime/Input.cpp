@@ -57,6 +57,13 @@ ListenerId Input::addTapListener(Owner owner, TapFn fn) {
   return ListenerId{m_tap.add(std::move(owner), std::move(fn)) * 2};
 }
 
+void Input::clear() {
+  m_touch.clear();
+  m_tap.clear();
+  m_queue.clear();
+  m_focus.clear();
+}
+
 bool Input::removeListener(ListenerId id) {
   if (!id) return false;
   return id.value % 2 == 1 ? m_touch.remove(id.value / 2) : m_tap.remove(id.value / 2);
@@ -71,8 +78,10 @@ void Input::setFocus(const NodePtr& node, std::int64_t id) {
 
 NodePtr Input::hitTest(Point p, bool taps) const {
   bool hit = false;
-  const auto& kids = m_stage->children();
-  const Matrix world = m_stage->localMatrix();
+  auto stage = m_stage.lock();
+  if (!stage) return nullptr;
+  const auto& kids = stage->children();
+  const Matrix world = stage->localMatrix();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
     if (NodePtr t = find(*it, world, p, taps, hit)) return t;
   return nullptr;

@@ -46,11 +46,13 @@ class Input {
   ListenerId addTouchListener(Owner owner, TouchFn fn);
   ListenerId addTapListener(Owner owner, TapFn fn);
   bool removeListener(ListenerId id);
+  /// Drops the stage-wide listeners and what is queued.
+  void clear();
 
   /// With multitouch off (the start), a second finger is ignored while one is down.
   void setMultitouch(bool on) { m_multitouch = on; }
   bool multitouch() const { return m_multitouch; }
-  /// Keeps the touch `id` on `node` until it ends; nothing clears it.
+  /// Keeps the touch `id` on `node` until it ends or the focus is set to nothing.
   void setFocus(const NodePtr& node, std::int64_t id);
 
   /// The frontmost object under `p` that has touch (or tap) listeners, or nothing.
@@ -68,7 +70,7 @@ class Input {
   void deliverTouch(const RawTouch& t);
   void deliverTap(double x, double y, int numTaps);
 
-  std::shared_ptr<Group> m_stage;
+  std::weak_ptr<Group> m_stage;  ///< the display list owns it
   const FrameTime& m_time;
   Keyboard& m_keyboard;
   std::vector<Queued> m_queue;

@@ -71,9 +71,10 @@ void Timers::update() {
       continue;
     }
     ++e.count;
-    // The next tick is due one delay after this one was; a timer shorter than a frame still ticks
-    // once a frame, never several times to catch up.
+    // The next tick is due one delay after this one was. A timer shorter than a frame still ticks once
+    // a frame; after a stalled clock the ticks it missed are dropped, never run frame after frame.
     e.due += e.delay;
+    if (e.due + kEpsilon < now) e.due = now + e.delay;
     if (e.iterations != 0 && e.count >= e.iterations) e.live = false;
     const TimerEvent ev{e.id, e.count, now};
     TimerFn fn = e.fn;  // the vector may grow inside fn
@@ -81,6 +82,11 @@ void Timers::update() {
   }
   --m_depth;
   if (m_depth == 0) std::erase_if(m_entries, [](const Entry& e) { return !e.live || e.owner.expired(); });
+}
+
+void Timers::clear() {
+  for (auto& e : m_entries) e.live = false;
+  if (m_depth == 0) m_entries.clear();
 }
 
 std::size_t Timers::pendingCount() const {

@@ -32,6 +32,8 @@ class Timers {
 
   /// The timer phase of the current frame.
   void update();
+  /// Drops every timer, unrun.
+  void clear();
   std::size_t pendingCount() const;
 
  private:

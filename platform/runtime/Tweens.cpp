@@ -117,6 +117,11 @@ void Tweens::update() {
   if (m_depth == 0) std::erase_if(m_entries, [](const Entry& e) { return !e.live; });
 }
 
+void Tweens::clear() {
+  for (auto& e : m_entries) e.live = false;
+  if (m_depth == 0) m_entries.clear();
+}
+
 std::size_t Tweens::activeCount() const {
   return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) {
     auto t = e.target.lock();

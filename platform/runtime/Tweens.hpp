@@ -38,6 +38,8 @@ class Tweens {
 
   /// The tween phase of the current frame.
   void update();
+  /// Drops every tween, without its completion.
+  void clear();
   std::size_t activeCount() const;
 
  private:
