@@ -23,6 +23,23 @@ bool keepsRightAngles(const Matrix& m) {
   return std::abs(dot) <= 1e-9 * (scale + 1e-12);
 }
 
+/// The corners of the box (0, 0, w, h) carried by `m`, as the four vertices of two triangles, with
+/// texture coordinates from (u0, v0) to (u1, v1).
+struct Quad {
+  SDL_Vertex v[4];
+  static constexpr int kIndices[6] = {0, 1, 2, 2, 1, 3};
+};
+Quad quad(const Matrix& m, double w, double h, SDL_Color c, float u0 = 0, float v0 = 0, float u1 = 0,
+          float v1 = 0) {
+  const Point p0 = m.apply({0, 0}), p1 = m.apply({w, 0}), p2 = m.apply({0, h}), p3 = m.apply({w, h});
+  return Quad{{
+      {{float(p0.x), float(p0.y)}, c, {u0, v0}},
+      {{float(p1.x), float(p1.y)}, c, {u1, v0}},
+      {{float(p2.x), float(p2.y)}, c, {u0, v1}},
+      {{float(p3.x), float(p3.y)}, c, {u1, v1}},
+  }};
+}
+
 }  // namespace
 
 Matrix letterbox(int outputWidth, int outputHeight) {
@@ -96,17 +113,9 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
 
   const float u0 = static_cast<float>(sx) / tex.width(), v0 = static_cast<float>(sy) / tex.height();
   const float u1 = static_cast<float>(sx + sw) / tex.width(), v1 = static_cast<float>(sy + sh) / tex.height();
-  const SDL_Color c{255, 255, 255, 255};  // the texture's own modulation carries colour and alpha
-  const Point p0 = m.apply({0, 0}), p1 = m.apply({double(sw), 0}), p2 = m.apply({0, double(sh)}),
-              p3 = m.apply({double(sw), double(sh)});
-  const SDL_Vertex v[4] = {
-      {{float(p0.x), float(p0.y)}, c, {u0, v0}},
-      {{float(p1.x), float(p1.y)}, c, {u1, v0}},
-      {{float(p2.x), float(p2.y)}, c, {u0, v1}},
-      {{float(p3.x), float(p3.y)}, c, {u1, v1}},
-  };
-  const int idx[6] = {0, 1, 2, 2, 1, 3};
-  SDL_RenderGeometry(sdl(), t, v, 4, idx, 6);
+  // The texture's own modulation carries colour and alpha.
+  const Quad q = quad(m, sw, sh, SDL_Color{255, 255, 255, 255}, u0, v0, u1, v1);
+  SDL_RenderGeometry(sdl(), t, q.v, 4, Quad::kIndices, 6);
   if (m_record) {
     DrawCommand cmd{DrawCommand::Kind::Geometry,
                     t,
@@ -116,7 +125,7 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
                     false,
                     {channel(mod.r), channel(mod.g), channel(mod.b), a},
                     {}};
-    std::copy(std::begin(v), std::end(v), cmd.vertices);
+    std::copy(std::begin(q.v), std::end(q.v), cmd.vertices);
     m_record->push_back(cmd);
   }
 }
@@ -146,18 +155,11 @@ void Renderer::fillBox(const Matrix& m, double w, double h, const Rgba& color, d
     return;
   }
   const SDL_Color c{channel(color.r), channel(color.g), channel(color.b), a};
-  const Point p0 = m.apply({0, 0}), p1 = m.apply({w, 0}), p2 = m.apply({0, h}), p3 = m.apply({w, h});
-  const SDL_Vertex v[4] = {
-      {{float(p0.x), float(p0.y)}, c, {0, 0}},
-      {{float(p1.x), float(p1.y)}, c, {0, 0}},
-      {{float(p2.x), float(p2.y)}, c, {0, 0}},
-      {{float(p3.x), float(p3.y)}, c, {0, 0}},
-  };
-  const int idx[6] = {0, 1, 2, 2, 1, 3};
-  SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+  const Quad q = quad(m, w, h, c);
+  SDL_RenderGeometry(r, nullptr, q.v, 4, Quad::kIndices, 6);
   if (m_record) {
     DrawCommand cmd{DrawCommand::Kind::FillGeometry, nullptr, {}, {}, 0, false, c, {}};
-    std::copy(std::begin(v), std::end(v), cmd.vertices);
+    std::copy(std::begin(q.v), std::end(q.v), cmd.vertices);
     m_record->push_back(cmd);
   }
 }
