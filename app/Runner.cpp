@@ -11,6 +11,10 @@
 #include "app/InputScript.hpp"
 #include "core/Globals.hpp"
 #include "core/Inicio.hpp"
+#include "core/Pantallas.hpp"
+#include "gameplay/Registro.hpp"
+#include "menus/Registro.hpp"
+#include "minigames/Registro.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace app {
@@ -73,6 +77,10 @@ int run(const Options& options) {
 
     // Headless, only the asked-for screenshots are drawn: drawing changes nothing in the game.
     if (options.headless) engine.setDrawing(false);
+    // Every screen's constructor goes into the table before start-up builds the first one.
+    gameplay::fRegistrarPantallas(core::pantallas());
+    minigames::fRegistrarPantallas(core::pantallas());
+    menus::fRegistrarPantallas(core::pantallas());
     core::fInicio(engine);
 
     std::size_t next = 0;  // the next scripted event (they are in frame order)

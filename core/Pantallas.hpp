@@ -1,16 +1,33 @@
 #pragma once
 // The constructors of the screens the lower layers build without knowing them: the application fills
-// this table at start, so that, say, a minigame's teardown can build the main menu.
+// this table at start, so that, say, a minigame's teardown can build the main menu. An entry nobody
+// filled is empty; a caller that finds it empty builds nothing and logs a line.
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/Globals.hpp"
 
 namespace core {
 
+using PantallaPtr = std::shared_ptr<Objeto>;
+
 struct Pantallas {
-  std::function<std::shared_ptr<Objeto>()> cLogo;
+  // Menus and screens.
+  std::function<PantallaPtr()> cLogo;
+  std::function<PantallaPtr(bool conFundido)> cMenu;      ///< the main menu; true: with its fade-in
+  std::function<PantallaPtr(int vinetaInicial)> cMenu_2;  ///< the level cards on that card
+  std::function<PantallaPtr()> cMenu_opciones;
+  std::function<PantallaPtr()> cPuntuaciones;
+  std::function<PantallaPtr()> cCreditos;
+
+  // The match object and the scenes it builds.
+  std::function<PantallaPtr(int nivel, const std::string& minijuego)> cJuego;
+  std::function<PantallaPtr(int nivel, int nivelReal, int dificultad)> cCorrer;
+  std::function<PantallaPtr(int nivel, int nivelReal, int dificultad, bool primeraVez)> cCohete;
+  std::function<PantallaPtr(int nivel, int nivelReal, int dificultad, double potencia, double desviacion)>
+      cCohete_2;
 };
 
 /// The one table, filled by the application before start-up runs.

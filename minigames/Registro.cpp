@@ -1,0 +1,9 @@
+#include "minigames/Registro.hpp"
+
+namespace minigames {
+
+void fRegistrarPantallas(core::Pantallas& tabla) {
+  (void)tabla;
+}
+
+}  // namespace minigames
