@@ -152,9 +152,9 @@ void drawFloor(SDL_Renderer* r, const std::vector<DrawCommand>& list) {
         SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, nullptr,
                           c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         break;
-      case DrawCommand::Kind::Geometry:
-        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+      case DrawCommand::Kind::Geometry:  // the vertex colours carry the modulation
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
         SDL_RenderGeometry(r, c.texture, c.vertices, 4, idx, 6);
         break;
       case DrawCommand::Kind::FillRect:
@@ -167,6 +167,25 @@ void drawFloor(SDL_Renderer* r, const std::vector<DrawCommand>& list) {
     }
   }
   SDL_RenderPresent(r);
+}
+
+std::vector<Uint32> readBack(SDL_Renderer* r) {
+  std::vector<Uint32> pixels(static_cast<std::size_t>(kLogicalWidth) * kLogicalHeight);
+  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kLogicalWidth * 4);
+  return pixels;
+}
+
+/// The floor is a fair one only while it draws the platform's picture: one frame drawn both ways.
+bool floorDrawsThePlatformsPicture() {
+  Scene& s = scene();
+  SDL_Renderer* r = s.engine->renderer()->sdl();
+  std::vector<DrawCommand> list;
+  s.engine->renderer()->record(&list);
+  s.engine->step();
+  s.engine->renderer()->record(nullptr);
+  const std::vector<Uint32> platform = readBack(r);
+  drawFloor(r, list);
+  return readBack(r) == platform;
 }
 
 void SdlFloor(benchmark::State& state) {
@@ -226,6 +245,10 @@ int main(int argc, char** argv) {
   SDL_SetMainReady();
   IMG_Init(IMG_INIT_PNG);
   benchmark::Initialize(&argc, argv);
+  if (!floorDrawsThePlatformsPicture()) {
+    std::fprintf(stderr, "bench_frame: the SDL floor does not draw the platform's picture\n");
+    return 1;
+  }
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (reporter.ratio > 0)

@@ -490,6 +490,62 @@ TEST(Drawing, PicturesTakeTheirFillTint) {
   EXPECT_EQ(rig.pixel(110, 110), kBlue);
 }
 
+TEST(Drawing, TintAndAlphaSurviveEveryTransform) {
+  struct ModCase {
+    const char* why;
+    void (*turn)(Node& object, Group& group);
+  };
+  const ModCase kTransforms[] = {
+      {"as loaded", [](Node&, Group&) {}},
+      {"mirrored", [](Node& n, Group&) { n.xScale = -1; }},
+      {"turned", [](Node& n, Group&) { n.rotation = 30; }},
+      {"turned and scaled",
+       [](Node& n, Group&) {
+         n.rotation = 30;
+         n.xScale = 2;
+         n.yScale = 1.5;
+       }},
+      {"sheared by a group stretched across a turned object",
+       [](Node& n, Group& g) {
+         n.rotation = 45;
+         g.xScale = 2;
+       }},
+  };
+  // Over black: a white picture tinted (255, 128, 0) at alpha 0.5, and a text of (189, 37, 52) at
+  // opacity 210.
+  constexpr int kPicture[3] = {128, 64, 0};
+  constexpr int kText[3] = {156, 30, 43};
+  for (const auto& c : kTransforms) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    rig.writePicture("white.png", 40, 40, kWhite);
+    auto pictureGroup = rig.display().newGroup();
+    auto picture = rig.display().newImage(pictureGroup, "white.png", 200, 200);
+    picture->setFillColor(255, 128, 0);
+    picture->alpha = 0.5;
+    auto textGroup = rig.display().newGroup();
+    auto text = rig.display().newText(textGroup, "\u2588", 600, 200, "Arial Black", 60);
+    text->setTextColor(189, 37, 52, 210);
+    for (const GroupPtr& g : {pictureGroup, textGroup}) g->setReferencePoint(RefPoint::Center);
+    c.turn(*picture, *pictureGroup);
+    c.turn(*text, *textGroup);
+    const auto screen = rig.screen();
+    struct Probe {
+      const char* what;
+      const Node& node;
+      const int* rgb;
+    };
+    for (const Probe& p : {Probe{"picture", *picture, kPicture}, Probe{"text", *text, kText}}) {
+      SCOPED_TRACE(p.what);
+      const Point at = p.node.worldMatrix().apply({p.node.width() / 2, p.node.height() / 2});
+      const unsigned px = screen.at(static_cast<int>(at.x), static_cast<int>(at.y));
+      EXPECT_NEAR(testing_rig::red(px), p.rgb[0], 2);
+      EXPECT_NEAR(testing_rig::green(px), p.rgb[1], 2);
+      EXPECT_NEAR(testing_rig::blue(px), p.rgb[2], 2);
+    }
+  }
+}
+
 TEST(Drawing, AMissingPictureIsLoggedOnceAndDrawnAsAPlaceholder) {
   TestRig rig;
   auto first = rig.display().newImage(nullptr, "fondos/nada.png", 100, 100);

@@ -79,11 +79,12 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
   if (a == 0) return;
   SDL_Texture* t = tex.gpu(m_device);
   if (!t) return;
-  SDL_SetTextureColorMod(t, channel(mod.r), channel(mod.g), channel(mod.b));
-  SDL_SetTextureAlphaMod(t, a);
+  const SDL_Color modulation{channel(mod.r), channel(mod.g), channel(mod.b), a};
   ++m_calls;
 
   if (keepsRightAngles(m)) {
+    SDL_SetTextureColorMod(t, modulation.r, modulation.g, modulation.b);
+    SDL_SetTextureAlphaMod(t, modulation.a);
     // m = translate * rotate(theta) * scale(s1, s2), read off its second column; s1 < 0 is a mirror.
     const double s2 = std::hypot(m.c, m.d);
     if (s2 <= 0) return;
@@ -97,34 +98,21 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
                         static_cast<float>(w), static_cast<float>(h)};
     const double degrees = theta * 180.0 / M_PI;
     SDL_RenderCopyExF(sdl(), t, &src, &dst, degrees, nullptr, s1 < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    if (m_record) {
-      DrawCommand c{DrawCommand::Kind::Copy,
-                    t,
-                    src,
-                    dst,
-                    degrees,
-                    s1 < 0,
-                    {channel(mod.r), channel(mod.g), channel(mod.b), a},
-                    {}};
-      m_record->push_back(c);
-    }
+    if (m_record)
+      m_record->push_back(DrawCommand{DrawCommand::Kind::Copy, t, src, dst, degrees, s1 < 0, modulation, {}});
     return;
   }
 
   const float u0 = static_cast<float>(sx) / tex.width(), v0 = static_cast<float>(sy) / tex.height();
   const float u1 = static_cast<float>(sx + sw) / tex.width(), v1 = static_cast<float>(sy + sh) / tex.height();
-  // The texture's own modulation carries colour and alpha.
-  const Quad q = quad(m, sw, sh, SDL_Color{255, 255, 255, 255}, u0, v0, u1, v1);
+  // SDL draws triangles in their vertex colours, not in the texture's modulation: the vertices carry the
+  // colour and the alpha, and the texture's own is set neutral, so that no renderer multiplies the two.
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  const Quad q = quad(m, sw, sh, modulation, u0, v0, u1, v1);
   SDL_RenderGeometry(sdl(), t, q.v, 4, Quad::kIndices, 6);
   if (m_record) {
-    DrawCommand cmd{DrawCommand::Kind::Geometry,
-                    t,
-                    {},
-                    {},
-                    0,
-                    false,
-                    {channel(mod.r), channel(mod.g), channel(mod.b), a},
-                    {}};
+    DrawCommand cmd{DrawCommand::Kind::Geometry, t, {}, {}, 0, false, modulation, {}};
     std::copy(std::begin(q.v), std::end(q.v), cmd.vertices);
     m_record->push_back(cmd);
   }
