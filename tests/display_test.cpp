@@ -546,6 +546,22 @@ TEST(Drawing, TintAndAlphaSurviveEveryTransform) {
   }
 }
 
+TEST(Drawing, ScreenshotsAreOpaqueWhereverBlendedShapesLie) {
+  TestRig rig;
+  auto turned = rig.display().newRect(nullptr, 300, 200, 200, 100);
+  turned->setFillColor(40, 160, 220, 128);
+  turned->rotation = 30;
+  auto faded = rig.display().newImage(nullptr, "nada.png", 100, 100);  // the placeholder, faded
+  faded->alpha = 0.4;
+  const auto screen = rig.screen();
+  ASSERT_EQ(screen.pixels.size(), 960u * 640u);
+  int seeThrough = 0;
+  for (const unsigned p : screen.pixels)
+    if ((p >> 24) != 0xFF) ++seeThrough;
+  EXPECT_EQ(seeThrough, 0) << "the screen has no transparency";
+  EXPECT_NE(screen.at(400, 250), kBlack) << "the turned fill is drawn";
+}
+
 TEST(Drawing, AMissingPictureIsLoggedOnceAndDrawnAsAPlaceholder) {
   TestRig rig;
   auto first = rig.display().newImage(nullptr, "fondos/nada.png", 100, 100);

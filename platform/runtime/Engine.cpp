@@ -152,6 +152,12 @@ bool Engine::saveScreenshot(const std::string& path) {
   if (!shot) return false;
   bool ok = SDL_RenderReadPixels(m_renderer->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                  shot->pitch) == 0;
+  // Blending leaves the output's alpha short of opaque in places, but the screen has no transparency:
+  // the picture is what the window shows.
+  for (int y = 0; ok && y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+    for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+  }
   ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
   SDL_FreeSurface(shot);
   if (!ok) m_log.line("[-] Screenshot: cannot write " + path);
