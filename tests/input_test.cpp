@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -352,6 +353,84 @@ TEST(Taps, InjectedTapsReachTheHitObjectThenItsAncestorsUntilOneStopsIt) {
   rig.tap(700, 500);
   rig.step();
   EXPECT_EQ(rig.events, (Lines{"tap card", "tap list", "tap stage"}));
+}
+
+TEST(Touch, AListenerAddedDuringAnEventFirstHearsTheNextOne) {
+  enum class Where { Stage, ListenedAncestor, QuietAncestor };
+  struct AddCase {
+    const char* why;
+    bool taps;
+    Where where;
+    Lines events;  ///< over two events on the card, the first of which adds the "new" listener
+  };
+  const AddCase kAdds[] = {
+      {"a stage-wide touch listener added by an object's listener",
+       false,
+       Where::Stage,
+       {"card 1", "card 2", "new 2"}},
+      {"a touch listener added to an ancestor that already listens",
+       false,
+       Where::ListenedAncestor,
+       {"card 1", "list 1", "card 2", "list 2", "new 2"}},
+      {"a touch listener added to an ancestor that did not listen",
+       false,
+       Where::QuietAncestor,
+       {"card 1", "card 2", "new 2"}},
+      {"a stage-wide tap listener added by an object's listener",
+       true,
+       Where::Stage,
+       {"card 1", "card 2", "new 2"}},
+      {"a tap listener added to an ancestor that already listens",
+       true,
+       Where::ListenedAncestor,
+       {"card 1", "list 1", "card 2", "list 2", "new 2"}},
+      {"a tap listener added to an ancestor that did not listen",
+       true,
+       Where::QuietAncestor,
+       {"card 1", "card 2", "new 2"}},
+  };
+  for (const auto& c : kAdds) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    auto screen = rig.display().newGroup();
+    auto list = rig.display().newGroup(screen);
+    auto card = rig.display().newRect(list, 100, 100, 100, 100);
+    int event = 0;
+    // A touch or a tap listener, as the case says, on `node` or (no node) stage-wide.
+    auto listen = [&](const NodePtr& node, std::function<bool()> fn) {
+      Input& input = rig.engine().input();
+      if (c.taps) {
+        auto tap = [fn](const TapEvent&) { return fn(); };
+        node ? node->addTapListener(rig.owner(), tap) : input.addTapListener(rig.owner(), tap);
+      } else {
+        auto touch = [fn](const TouchEvent&) { return fn(); };
+        node ? node->addTouchListener(rig.owner(), touch) : input.addTouchListener(rig.owner(), touch);
+      }
+    };
+    auto logAs = [&](const std::string& who) {
+      return [&rig, &event, who] {
+        rig.events.push_back(who + " " + std::to_string(event));
+        return false;
+      };
+    };
+    const NodePtr added = c.where == Where::Stage              ? nullptr
+                          : c.where == Where::ListenedAncestor ? NodePtr(list)
+                                                               : NodePtr(screen);
+    if (c.where == Where::ListenedAncestor) listen(list, logAs("list"));
+    listen(card, [&] {
+      if (event == 1) listen(added, logAs("new"));
+      return logAs("card")();
+    });
+
+    for (event = 1; event <= 2; ++event) {
+      if (c.taps)
+        rig.tap(150, 150);
+      else
+        rig.touch(event == 1 ? kBegan : kEnded, 150, 150);
+      rig.step();
+    }
+    EXPECT_EQ(rig.events, c.events);
+  }
 }
 
 TEST(Touch, AListenerMayRemoveItsOwnObjectAndTheEventGoesOnToTheAncestors) {

@@ -125,14 +125,14 @@ bool Node::removeListener(ListenerId id) {
   return m_tap.remove(id.value / 2);
 }
 
-bool Node::dispatchTouch(const TouchEvent& e) {
+bool Node::dispatchTouch(const TouchEvent& e, ListenerMark upTo) {
   if (m_removed) return false;
-  return m_touch.dispatch([&](const TouchFn& fn) { return fn(e); });
+  return m_touch.dispatch([&](const TouchFn& fn) { return fn(e); }, upTo);
 }
 
-bool Node::dispatchTap(const TapEvent& e) {
+bool Node::dispatchTap(const TapEvent& e, ListenerMark upTo) {
   if (m_removed) return false;
-  return m_tap.dispatch([&](const TapFn& fn) { return fn(e); });
+  return m_tap.dispatch([&](const TapFn& fn) { return fn(e); }, upTo);
 }
 
 }  // namespace platform

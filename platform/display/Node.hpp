@@ -87,9 +87,14 @@ class Node : public std::enable_shared_from_this<Node> {
   bool hasTouchListeners() const { return m_touch.hasLive(); }
   bool hasTapListeners() const { return m_tap.hasLive(); }
 
-  /// Runs this node's listeners for the event; true when one of them stopped it.
-  bool dispatchTouch(const TouchEvent& e);
-  bool dispatchTap(const TapEvent& e);
+  /// The newest touch / tap listener so far, to bound a later dispatch by.
+  ListenerMark touchMark() const { return m_touch.newest(); }
+  ListenerMark tapMark() const { return m_tap.newest(); }
+
+  /// Runs this node's listeners for the event, those registered up to `upTo`; true when one of them
+  /// stopped it.
+  bool dispatchTouch(const TouchEvent& e, ListenerMark upTo = kEveryListener);
+  bool dispatchTap(const TapEvent& e, ListenerMark upTo = kEveryListener);
 
   /// Draws the node with `world` mapping its own coordinates to output pixels.
   virtual void draw(Renderer& r, const Matrix& world, double alpha) = 0;

@@ -47,6 +47,20 @@ NodePtr find(const NodePtr& node, const Matrix& parentWorld, Point p, bool taps,
   return (hit && hasListeners(*node, taps)) ? node : nullptr;
 }
 
+/// The hit object and its ancestors that listen, each with its newest listener as the event begins.
+/// Who hears an event is settled then: a listener added while it is delivered, wherever it goes, first
+/// hears the next one, as frame handlers do.
+struct Hearer {
+  NodePtr node;  ///< held until the event is over
+  ListenerMark upTo;
+};
+std::vector<Hearer> hearers(const NodePtr& hit, bool taps) {
+  std::vector<Hearer> chain;
+  for (NodePtr n = hit; n; n = n->parent())
+    if (hasListeners(*n, taps)) chain.push_back(Hearer{n, taps ? n->tapMark() : n->touchMark()});
+  return chain;
+}
+
 }  // namespace
 
 ListenerId Input::addTouchListener(Owner owner, TouchFn fn) {
@@ -135,19 +149,18 @@ void Input::deliverTouch(const RawTouch& t) {
   } else {
     // The dispatcher holds every object it calls into until the event is over.
     NodePtr hit = hitTest({t.x, t.y}, false);
+    const std::vector<Hearer> chain = hearers(hit, false);
+    const ListenerMark stageUpTo = m_touch.newest();
     if (t.phase == TouchPhase::Began)  // a touch elsewhere ends the typing
       if (auto field = m_keyboard.focused(); field && field != hit) m_keyboard.focus(nullptr);
-    std::vector<NodePtr> chain;
-    for (NodePtr n = hit; n; n = n->parent())
-      if (n->hasTouchListeners()) chain.push_back(n);
     bool stopped = false;
-    for (const NodePtr& n : chain) {
-      e.target = n;
-      if ((stopped = n->dispatchTouch(e))) break;
+    for (const Hearer& h : chain) {
+      e.target = h.node;
+      if ((stopped = h.node->dispatchTouch(e, h.upTo))) break;
     }
     if (!stopped) {
       e.target = hit;
-      m_touch.dispatch([&](const TouchFn& fn) { return fn(e); });
+      m_touch.dispatch([&](const TouchFn& fn) { return fn(e); }, stageUpTo);
     }
   }
 
@@ -172,15 +185,14 @@ void Input::deliverTap(double x, double y, int numTaps) {
   e.numTaps = numTaps;
   e.time = m_time.now;
   NodePtr hit = hitTest({x, y}, true);
-  std::vector<NodePtr> chain;
-  for (NodePtr n = hit; n; n = n->parent())
-    if (n->hasTapListeners()) chain.push_back(n);
-  for (const NodePtr& n : chain) {
-    e.target = n;
-    if (n->dispatchTap(e)) return;
+  const std::vector<Hearer> chain = hearers(hit, true);
+  const ListenerMark stageUpTo = m_tap.newest();
+  for (const Hearer& h : chain) {
+    e.target = h.node;
+    if (h.node->dispatchTap(e, h.upTo)) return;
   }
   e.target = hit;
-  m_tap.dispatch([&](const TapFn& fn) { return fn(e); });
+  m_tap.dispatch([&](const TapFn& fn) { return fn(e); }, stageUpTo);
 }
 
 }  // namespace platform

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+/// The newest registration of a list at some moment: a dispatch bounded by it leaves out what came later.
+using ListenerMark = std::uint64_t;
+inline constexpr ListenerMark kEveryListener = UINT64_MAX;
+
 /// Registration order is call order. A callback added during a dispatch first runs in the next one; a
 /// callback removed during a dispatch is never called again; a callback whose owner is gone is dropped,
 /// not called. The dispatcher holds the owner's token while it calls, and calls a copy of the callable,
@@ -47,6 +51,8 @@ class ListenerList {
     compactIfIdle();
   }
 
+  ListenerMark newest() const { return m_lastId; }
+
   bool hasLive() const {
     for (const auto& e : m_entries)
       if (e.live && !e.owner.expired()) return true;
@@ -60,15 +66,16 @@ class ListenerList {
     return n;
   }
 
-  /// Calls `call(fn)` for each live entry present when the dispatch began; stops early when `call`
-  /// returns true, and then returns true.
+  /// Calls `call(fn)` for each live entry present when the dispatch began and registered no later than
+  /// `upTo`; stops early when `call` returns true, and then returns true.
   template <class Call>
-  bool dispatch(Call&& call) {
+  bool dispatch(Call&& call, ListenerMark upTo = kEveryListener) {
     const std::size_t n = m_entries.size();  // added during dispatch: first run next time
     ++m_depth;
     bool stopped = false;
     for (std::size_t i = 0; i < n && !stopped; ++i) {
-      if (!m_entries[i].live) continue;  // removed: never called again
+      if (m_entries[i].id > upTo) break;  // ids grow along the list
+      if (!m_entries[i].live) continue;   // removed: never called again
       auto keep = m_entries[i].owner.lock();
       if (!keep) {  // owner gone: dropped, not called
         m_entries[i].live = false;
