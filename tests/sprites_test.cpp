@@ -196,6 +196,33 @@ TEST(Sprites, PlaybackOperationsKeepOrRestartTheSequenceAsPromised) {
   }
 }
 
+TEST(Sprites, SetFrameAfterAnEndIsWherePlayGoesOn) {
+  struct AfterEndCase {
+    const char* why;
+    int loop, frame;
+    const char* trace;  ///< events after setFrame(frame) and play on the ended four-frame sequence
+  };
+  constexpr AfterEndCase kAfterEnd[] = {
+      {"one pass goes on from the frame set to the last", 1, 2, "3 4 end"},
+      {"the passes are counted again", 2, 3, "4 1 2 3 4 end"},
+      {"a bounce that ended on its way back runs forward again first", -1, 3, "4 3 2 1 end"},
+  };
+  for (const auto& c : kAfterEnd) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    auto p = sequenceSprite(rig, 4, 4 * kOneFrame, c.loop);
+    p->sprite->play();
+    rig.step(10);
+    ASSERT_FALSE(p->sprite->isPlaying());
+    p->trace.clear();
+    p->sprite->setFrame(c.frame);
+    EXPECT_EQ(p->sprite->currentFrame(), c.frame);
+    p->sprite->play();
+    rig.step(10);
+    EXPECT_EQ(joined(p->trace), c.trace);
+  }
+}
+
 TEST(Sprites, NothingAdvancesInTheFramePlayWasCalled) {
   TestRig rig;
   auto handlerPlayed = sequenceSprite(rig, 4, 1, 0);

@@ -96,6 +96,10 @@ void Sprite::setFrame(int frame) {
   if (isRemoved()) return;
   m_index = std::clamp(frame, 1, std::max(m_sequence.count, 1));
   m_elapsed = 0;
+  // The sequence starts over from the frame set, so a play after an end goes on from there.
+  m_direction = 1;
+  m_passes = 0;
+  m_ended = false;
 }
 
 ListenerId Sprite::addSpriteListener(Owner owner, SpriteFn fn) {

@@ -42,6 +42,8 @@ class Sprite : public Visual {
   bool isPlaying() const { return m_playing; }
   /// The current frame, counted within the sequence from 1.
   int currentFrame() const { return m_index; }
+  /// Shows a frame of the sequence; playback (now or after an end) goes on from it, forward, with its
+  /// passes counted afresh.
   void setFrame(int frame);
   const std::string& sequence() const { return m_sequence.name; }
   const SetPtr& set() const { return m_set; }
