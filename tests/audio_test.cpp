@@ -96,6 +96,40 @@ TEST(Audio, AnExplicitChannelReplacesWhatPlaysThere) {
   EXPECT_TRUE(a.audio->isPlaying(now)) << "the replaced play's handle must not stop its successor";
 }
 
+TEST(Audio, ASoundReplacedOnItsChannelCompletesAsItReallyEnded) {
+  struct ReplaceCase {
+    const char* why;
+    double replacedAt;  ///< ms into a 100 ms sound, before the completion phase has run
+    bool paused;
+    bool completed;
+  };
+  constexpr ReplaceCase kReplaced[] = {
+      {"replaced while it plays: stopped", 60, false, false},
+      {"replaced while paused: stopped", 200, true, false},
+      {"replaced in the frame it played to its end: completed", 100, false, true},
+      {"replaced after its end, not yet noticed: completed", 150, false, true},
+  };
+  for (const auto& c : kReplaced) {
+    SCOPED_TRACE(c.why);
+    SilentAudio a;
+    auto tone = a.sound("tone.wav", 100);
+    PlayOptions on3 = a.recorded();
+    on3.channel = 3;
+    const Channel old = a.audio->play(tone, on3);
+    a.at(30);
+    if (c.paused) a.audio->pause(old);
+    a.time.now = c.replacedAt;  // the frame moves on; its completion phase comes later
+    PlayOptions again;
+    again.channel = 3;
+    const Channel now = a.audio->play(tone, again);
+    a.audio->update();
+    ASSERT_EQ(a.completions.size(), 1u);
+    EXPECT_EQ(a.completions[0].channel, old);
+    EXPECT_EQ(a.completions[0].completed, c.completed);
+    EXPECT_TRUE(a.audio->isPlaying(now)) << "the new sound plays on";
+  }
+}
+
 TEST(Audio, ASoundEndsWhenItsTimeOnTheClockIsOver) {
   constexpr double kForever = std::numeric_limits<double>::infinity();
   struct LengthCase {

@@ -68,7 +68,9 @@ Channel Audio::play(const SoundPtr& sound, PlayOptions options) {
       return {};
     }
     index = *options.channel - 1;
-    if (m_slots[index].busy) finish(index, false);
+    // The play replaced there is stopped, unless it has already played to its end and only the
+    // completion phase has not noticed yet.
+    if (m_slots[index].busy) finish(index, !m_device->isActive(index));
   } else {
     for (int i = 0; i < kChannels && index < 0; ++i)
       if (!m_slots[i].busy) index = i;

@@ -55,7 +55,8 @@ class Audio {
   /// A sound of its own for a music or looping file, to be released with its channel.
   SoundPtr loadStream(const std::string& name);
 
-  /// Plays and returns the channel, or none when nothing can play.
+  /// Plays and returns the channel, or none when nothing can play. A play on a given channel replaces
+  /// the one there, which completes as stopped, or as completed when it had already played to its end.
   Channel play(const SoundPtr& sound, PlayOptions options = {});
   void pause(Channel c);
   void resume(Channel c);
