@@ -70,22 +70,21 @@ void cMenu::fCargarMenu() {
   hoja.fCrear();
   struct Boton {
     platform::SpritePtr cMenu::*campo;
-    const char* nombre;
-    int cuadro;
+    const char* nombre;  ///< its sequence
+    int cuadro;          ///< its frame of the button sheet
     double x, y;
+    const char* destino;
   };
   static constexpr Boton kBotones[] = {
-      {&cMenu::jugar, "jugar", 4, 790, 118},
-      {&cMenu::opciones, "opciones", 23, 770, 260},
-      {&cMenu::puntuaciones, "puntuaciones", 24, 700, 380},
+      {&cMenu::jugar, "jugar", 4, 790, 118, "menu2"},
+      {&cMenu::opciones, "opciones", 23, 770, 260, "opciones"},
+      {&cMenu::puntuaciones, "puntuaciones", 24, 700, 380, "puntuaciones"},
   };
-  // The three buttons lead on to the screens of the same names.
-  static constexpr const char* kDestinos[] = {"menu2", "opciones", "puntuaciones"};
   for (std::size_t i = 0; i < std::size(kBotones); ++i) {
     const Boton& b = kBotones[i];
     auto boton = hoja.fBoton(grupo, b.nombre, b.cuadro, b.x, b.y);
     this->*b.campo = boton;
-    const std::string destino = kDestinos[i];
+    const std::string destino = b.destino;
     fAlTocar(boton, [this, boton, destino](const platform::TouchEvent& t) {
       if (t.phase == platform::TouchPhase::Began)
         fPulsar(boton, sonidos->menus.click, [this, destino] { fDestructorClase(destino); });

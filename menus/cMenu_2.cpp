@@ -15,6 +15,10 @@ constexpr FilaPantalla kFila{FilaPantalla::Entrada::Frames, 0.075,
 
 constexpr int kJugables = 3;  ///< the first three positions play; the others open the store
 
+void fSinMinijuego(const std::string& clase) {
+  core::plataforma().log().line("[+] cJuego.new: NO [ Minijuego " + clase + " no disponible ]");
+}
+
 }  // namespace
 
 const std::vector<DatosVineta>& listaVinetas() {
@@ -170,8 +174,7 @@ void cMenu_2::fTocarVineta(const Vineta& v, const platform::TouchEvent& t) {
   }
   // A minigame that is not in this build cannot start: the card says so and keeps answering.
   if (!fMinijuegoDisponible(datos.clase)) {
-    core::plataforma().log().line(std::string("[+] cJuego.new: NO [ Minijuego ") + datos.clase +
-                                  " no disponible ]");
+    fSinMinijuego(datos.clase);
     return;
   }
   pulsar = false;
@@ -243,7 +246,7 @@ void cMenu_2::fDestructorClase(const std::string& destino, const std::string& cl
       if (cJuego)
         core::G().partida = cJuego(1, clase);
       else
-        core::plataforma().log().line("[+] cJuego.new: NO [ Minijuego " + clase + " no disponible ]");
+        fSinMinijuego(clase);
       negro->removeSelf();
       if (carga) carga->fDestructorClase();
       carga.reset();
