@@ -11,6 +11,16 @@ platform::SetPtr TablaSprites::operator[](const std::string& campo) const {
   return it != m_sets.end() ? it->second : nullptr;
 }
 
+platform::SheetPtr fNuevaHoja(const std::string& imagen, const sheets::DatosHoja& datos) {
+  std::vector<platform::SheetFrame> frames;
+  for (const sheets::CuadroHoja& c : datos.frames) {
+    frames.push_back(platform::SheetFrame{
+        c.name, c.spriteColorRect.x, c.spriteColorRect.y, c.spriteColorRect.width, c.spriteColorRect.height,
+        c.textureRect.x, c.textureRect.y, c.spriteSourceSize.width, c.spriteSourceSize.height});
+  }
+  return plataforma().display().newImageSheet(imagen, std::move(frames));
+}
+
 std::shared_ptr<cGraficos> cGraficos::nuevo() {
   auto g = std::make_shared<cGraficos>();
   plataforma().log().line("[+] fCargarSheet: OK [ Carga Spritesheet ]");
@@ -29,14 +39,8 @@ void cGraficos::fCargarSprite(const std::string& clave) {
   auto descriptor = sheets::fBuscarModuloHoja(fila->modulo);
   if (!descriptor) return;
 
-  std::vector<platform::SheetFrame> frames;
-  for (const sheets::CuadroHoja& c : descriptor().frames) {
-    frames.push_back(platform::SheetFrame{
-        c.name, c.spriteColorRect.x, c.spriteColorRect.y, c.spriteColorRect.width, c.spriteColorRect.height,
-        c.textureRect.x, c.textureRect.y, c.spriteSourceSize.width, c.spriteSourceSize.height});
-  }
   platform::Display& d = plataforma().display();
-  auto sheet = d.newImageSheet("sprites/" + std::string(fila->modulo) + ".png", std::move(frames));
+  auto sheet = fNuevaHoja("sprites/" + std::string(fila->modulo) + ".png", descriptor());
   auto set = d.newSpriteSet(sheet, 1, fila->frames);
   sprites->set(std::string(fila->campo), set);
   for (const auto& s : fila->secuencias) set->add(std::string(s.name), s.first, s.count, s.time, s.loop);

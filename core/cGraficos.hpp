@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sprites/SpriteSheet.hpp"
+#include "sheets/DatosHoja.hpp"
 
 namespace core {
 
@@ -29,6 +30,10 @@ struct ClaveSprite {
   int frames = 0;           ///< the set's declared frame count, from frame 1
   std::vector<SecuenciaClave> secuencias;
 };
+
+/// A sheet over the picture `imagen` whose frames are the descriptor's, in its order. The registry
+/// builds its sheets with it, and the menu screens their sheet of buttons.
+platform::SheetPtr fNuevaHoja(const std::string& imagen, const sheets::DatosHoja& datos);
 
 /// The 49 keys, in the table's order.
 const std::vector<ClaveSprite>& fTablaClaves();

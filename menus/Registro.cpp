@@ -1,9 +1,21 @@
 #include "menus/Registro.hpp"
 
+#include "menus/cCreditos.hpp"
+#include "menus/cLogo.hpp"
+#include "menus/cMenu.hpp"
+#include "menus/cMenu_2.hpp"
+#include "menus/cMenu_opciones.hpp"
+#include "menus/cPuntuaciones.hpp"
+
 namespace menus {
 
 void fRegistrarPantallas(core::Pantallas& tabla) {
-  (void)tabla;
+  tabla.cLogo = [] { return cLogo::nuevo(); };
+  tabla.cMenu = [](bool conFundido) { return cMenu::nuevo(conFundido); };
+  tabla.cMenu_2 = [](int vinetaInicial) { return cMenu_2::nuevo(vinetaInicial); };
+  tabla.cMenu_opciones = [] { return cMenu_opciones::nuevo(); };
+  tabla.cPuntuaciones = [] { return cPuntuaciones::nuevo(); };
+  tabla.cCreditos = [] { return cCreditos::nuevo(); };
 }
 
 }  // namespace menus

@@ -1,0 +1,216 @@
+#include "menus/PantallaMenu.hpp"
+
+#include "core/Ajustes.hpp"
+#include "platform/runtime/Engine.hpp"
+
+namespace menus {
+
+namespace {
+
+/// A bank with no sounds, for a screen built before the bank (nothing then plays).
+const core::BancoSonidos& bancoVacio() {
+  static const core::BancoSonidos vacio{};
+  return vacio;
+}
+
+}  // namespace
+
+PantallaMenu::PantallaMenu(const FilaPantalla& fila) : m_fila(fila) {
+  const auto& ref = core::G().sonidosRef;
+  sonidos = ref && ref->sonidos ? ref->sonidos.get() : &bancoVacio();
+}
+
+bool PantallaMenu::fFundidoActivo() const {
+  auto& e = core::plataforma();
+  return m_fila.entrada == FilaPantalla::Entrada::Frames ? static_cast<bool>(m_fundidoFrames)
+                                                         : e.timers().isActive(m_fundidoTicks);
+}
+
+platform::ListenerId PantallaMenu::fAlTocar(const platform::NodePtr& nodo,
+                                            std::function<bool(const platform::TouchEvent&)> fn) {
+  const platform::ListenerId id = nodo->addTouchListener(m_vida, fLigar(std::move(fn)));
+  m_escuchas.push_back(Escucha{nodo, id});
+  return id;
+}
+
+platform::ListenerId PantallaMenu::fAlTocarPantalla(std::function<bool(const platform::TouchEvent&)> fn) {
+  return core::plataforma().input().addTouchListener(m_vida, fLigar(std::move(fn)));
+}
+
+void PantallaMenu::fCallar(const platform::NodePtr& nodo) {
+  std::erase_if(m_escuchas, [&](const Escucha& e) {
+    auto n = e.nodo.lock();
+    if (n != nodo) return !n;
+    n->removeListener(e.id);
+    return true;
+  });
+}
+
+void PantallaMenu::fCallarHijos(const platform::GroupPtr& padre) {
+  for (int i = padre->numChildren(); i >= 1; --i) fCallar(padre->child(i));
+}
+
+platform::HandlerId PantallaMenu::fCadaFrame(std::function<void()> fn) {
+  return core::plataforma().addFrameHandler(
+      m_vida, fLigar([fn = std::move(fn)](const platform::FrameEvent&) { fn(); }));
+}
+
+platform::TimerId PantallaMenu::fTemporizador(double ms, std::function<void(const platform::TimerEvent&)> fn,
+                                              int veces) {
+  return core::plataforma().timers().performWithDelay(m_vida, ms, fLigar(std::move(fn)), veces);
+}
+
+void PantallaMenu::fCadaTick(platform::TimerId& id, std::function<bool()> paso) {
+  fRearmar(m_vida, id, [w = weak_from_this(), paso = std::move(paso)] {
+    auto self = w.lock();
+    return self && paso();
+  });
+}
+
+platform::RectPtr PantallaMenu::fCrearNegro(const platform::GroupPtr& padre) {
+  return fNuevoNegro(padre, 1250, 720);
+}
+
+void PantallaMenu::fFundido() {
+  // Both forms lower the cover by the same step and stop where the next step would go below 0.
+  const auto paso = [this] { return fPasoAlfa(*negro, -kPasoEntrada); };
+  if (m_fila.entrada == FilaPantalla::Entrada::Frames) {
+    pulsar = false;
+    m_fundidoFrames = fCadaFrame([this, paso] {
+      if (paso()) return;
+      core::plataforma().removeFrameHandler(m_fundidoFrames);
+      m_fundidoFrames = {};
+      pulsar = true;
+    });
+  } else if (paso()) {
+    fCadaTick(m_fundidoTicks, paso);
+  }
+}
+
+bool PantallaMenu::fPulsar(const platform::SpritePtr& boton, const core::Efecto& sonido,
+                           std::function<void()> accion) {
+  if (!pulsar) return false;
+  pulsar = false;
+  core::cAudio::fReproducirEfecto(sonido);
+  fTemporizador(
+      1,
+      [boton, accion](const platform::TimerEvent& e) {
+        if (e.count <= 2) {
+          boton->xScale += 0.05;
+          boton->yScale += 0.05;
+        } else if (e.count <= 5) {
+          boton->xScale -= 0.05;
+          boton->yScale -= 0.05;
+        } else if (e.count == 6) {
+          accion();
+        }
+      },
+      20);
+  return true;
+}
+
+platform::SpritePtr PantallaMenu::fCrearVolver(const platform::GroupPtr& padre) {
+  return hoja.fBoton(padre, "menu", 1, 840, 55);
+}
+
+void PantallaMenu::fSalida(Salida pasos) {
+  if (m_saliendo) return;
+  m_saliendo = true;
+  pulsar = false;
+  m_salida = std::move(pasos);
+  const auto paso = [this] {
+    if (fPasoAlfa(*negro, m_fila.pasoSalida)) {
+      if (m_salida.alSubir) m_salida.alSubir();
+      return true;
+    }
+    fOpaco();
+    return false;
+  };
+  const bool sigue = paso();
+  if (m_salida.trasPrimerPaso) m_salida.trasPrimerPaso();
+  core::plataforma().log().line(m_fila.lineaSalida);
+  if (sigue) fCadaTick(m_subida, paso);
+}
+
+void PantallaMenu::fOpaco() {
+  // An entry fade still running (the main menu left during its fade-in) ends here, so the cover
+  // stays opaque through the wait and nothing writes to it once it is gone.
+  if (m_fundidoFrames) core::plataforma().removeFrameHandler(m_fundidoFrames);
+  m_fundidoFrames = {};
+  core::plataforma().timers().cancel(m_fundidoTicks);
+  if (m_salida.alOpaco) m_salida.alOpaco();
+  fTemporizador(kEsperaOpaco, [this](const platform::TimerEvent&) {
+    if (m_salida.sucesor) m_salida.sucesor();
+    if (m_salida.retirar) m_salida.retirar();
+    hoja.fLiberar();
+  });
+}
+
+bool fPasoAlfa(platform::Node& nodo, double paso) {
+  const double nuevo = nodo.alpha + paso;
+  if (nuevo >= 0 && nuevo <= 1) {
+    nodo.alpha = nuevo;
+    return true;
+  }
+  nodo.alpha = paso < 0 ? 0 : 1;
+  return false;
+}
+
+core::cIO::Opciones fLeerOpcionesGlobales() {
+  core::Globals& g = core::G();
+  const core::cIO::Opciones leidas = core::cIO::fLeerOpciones();
+  g.dificultad = leidas.dificultad;
+  g.musica = leidas.musica;
+  g.sonidos = leidas.sonidos;
+  g.vibracion = leidas.vibracion;
+  return leidas;
+}
+
+platform::RectPtr fNuevoNegro(const platform::GroupPtr& padre, double ancho, double alto) {
+  auto r = core::plataforma().display().newRect(padre, -80, -40, ancho, alto);
+  r->setFillColor(kGris, kGris, kGris);
+  r->alpha = 1;
+  return r;
+}
+
+void fRearmar(platform::Owner duenio, platform::TimerId& id, std::function<bool()> paso) {
+  id = core::plataforma().timers().performWithDelay(duenio, 1,
+                                                    [duenio, &id, paso](const platform::TimerEvent&) {
+                                                      if (paso()) fRearmar(duenio, id, paso);
+                                                    });
+}
+
+void fSoltarAlFinalDelFrame(std::shared_ptr<core::Objeto> pantalla) {
+  if (!pantalla) return;
+  auto token = platform::makeLifetime();
+  core::plataforma().post(token, [token, pantalla = std::move(pantalla)]() mutable { pantalla.reset(); });
+}
+
+void fPonerEnMenu(std::shared_ptr<core::Objeto> nueva) {
+  fSoltarAlFinalDelFrame(core::G().menu);
+  core::G().menu = std::move(nueva);
+}
+
+void fMusicaMenu(const core::BancoSonidos& sonidos) {
+  core::Globals& g = core::G();
+  platform::Audio& audio = core::plataforma().audio();
+  if (g.musica) {
+    if (g.ost) {
+      audio.resume(g.ost);
+    } else {
+      core::cAudio::Opciones o;
+      o.loops = -1;
+      g.ost = core::cAudio::fReproducirSonido(sonidos.ambientes.principal, o, true);
+    }
+  } else if (g.ost) {
+    audio.stop(g.ost);
+    audio.release(g.ost);
+    g.ost = {};
+  }
+}
+
+void fAbrirTienda() {
+  core::plataforma().browser().openURL(core::G()._URL_FULL);
+}
+
+}  // namespace menus

@@ -1,0 +1,156 @@
+#pragma once
+// What every menu screen shares: the light-grey cover `negro`, the two forms of the entry fade, the
+// press pulse of a button, the back button, the exit sequence and the sheet of buttons. Each screen
+// gives its own values as its row of the table of screens and hooks its own steps into the exit.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/Globals.hpp"
+#include "core/cIO.hpp"
+#include "core/cSonidos.hpp"
+#include "menus/HojaBotones.hpp"
+#include "platform/display/Display.hpp"
+#include "platform/runtime/Timers.hpp"
+
+namespace menus {
+
+/// A screen's row of the table of screens.
+struct FilaPantalla {
+  enum class Entrada {
+    Frames,  ///< under its opaque cover, lowered a frame at a time; input once it is clear
+    Ticks,   ///< the cover lowered a tick at a time, input from the start (the main menu)
+  };
+  Entrada entrada;
+  double pasoSalida;        ///< what each tick of the exit adds to the cover
+  const char* lineaSalida;  ///< logged right after the cover's first step up
+};
+
+inline constexpr double kPasoEntrada = 0.075;
+inline constexpr double kEsperaOpaco = 150;  ///< ms between the opaque cover and the successor
+
+/// The cover's light grey, also the logo screen's ground.
+inline constexpr double kGris = 230;
+
+/// A menu screen. Held by a global slot (`menu`) until it has built its successor; every handler,
+/// timer and listener it starts is registered under its own lifetime and runs only while the screen
+/// exists, keeping it alive until the call returns.
+class PantallaMenu : public core::Objeto, public std::enable_shared_from_this<PantallaMenu> {
+ public:
+  explicit PantallaMenu(const FilaPantalla& fila);
+
+  const core::BancoSonidos* sonidos;  ///< the sound bank of the run
+  platform::GroupPtr grupo;           ///< the screen's display group
+  platform::ImagePtr fondo;           ///< the background
+  platform::RectPtr negro;            ///< the cover
+  bool pulsar = false;                ///< the buttons take a press only while it is true
+  HojaBotones hoja;                   ///< this screen's own sheet of buttons
+
+  /// Whether the entry fade still runs.
+  bool fFundidoActivo() const;
+  /// Whether the exit sequence has started.
+  bool fSaliendo() const { return m_saliendo; }
+
+ protected:
+  /// Wraps a callback of this screen so that it runs only while the screen exists and holds the
+  /// screen until it returns (a callback may replace the screen in its slot).
+  template <class Fn>
+  auto fLigar(Fn fn) {
+    return [w = weak_from_this(), fn = std::move(fn)](const auto&... args) {
+      using R = decltype(fn(args...));
+      auto self = w.lock();
+      if constexpr (std::is_void_v<R>) {
+        if (self) fn(args...);
+      } else {
+        return self ? fn(args...) : R{};
+      }
+    };
+  }
+  /// A touch listener of the screen on `nodo`.
+  platform::ListenerId fAlTocar(const platform::NodePtr& nodo,
+                                std::function<bool(const platform::TouchEvent&)> fn);
+  /// A touch listener of the screen on the whole screen (the stage-wide listeners).
+  platform::ListenerId fAlTocarPantalla(std::function<bool(const platform::TouchEvent&)> fn);
+  /// Removes the screen's touch listeners from `nodo`.
+  void fCallar(const platform::NodePtr& nodo);
+  /// The same for every child of `padre`, the last child first.
+  void fCallarHijos(const platform::GroupPtr& padre);
+  platform::HandlerId fCadaFrame(std::function<void()> fn);
+  platform::TimerId fTemporizador(double ms, std::function<void(const platform::TimerEvent&)> fn,
+                                  int veces = 1);
+  /// A one-shot 1 ms timer that re-arms itself while `paso` answers true: one step a frame. `id` holds
+  /// the pending timer.
+  void fCadaTick(platform::TimerId& id, std::function<bool()> paso);
+
+  /// The cover over `padre` (the stage when empty): 1250 x 720 from (-80, -40), opaque.
+  platform::RectPtr fCrearNegro(const platform::GroupPtr& padre);
+  /// Starts the entry fade of the screen's row.
+  void fFundido();
+
+  /// Takes a press on `boton` when input is on: input goes off at once, `sonido` plays (none when
+  /// empty), and the button swells and shrinks over five ticks to 0.95; the sixth tick runs `accion`.
+  bool fPulsar(const platform::SpritePtr& boton, const core::Efecto& sonido, std::function<void()> accion);
+  /// The back button, centred at (840, 55) in `padre`.
+  platform::SpritePtr fCrearVolver(const platform::GroupPtr& padre);
+
+  /// The screen's own steps in its exit.
+  struct Salida {
+    std::function<void()> alSubir;         ///< after each step that adds to the cover
+    std::function<void()> trasPrimerPaso;  ///< after the first step, before the row's line is logged
+    std::function<void()> alOpaco;         ///< the cover has just become opaque
+    std::function<void()> sucesor;         ///< 150 ms later: the successor into its slot
+    std::function<void()> retirar;         ///< then: the screen's own display objects go
+  };
+  /// Input off, then the cover rises by the row's step, a tick at a time; once it is opaque the entry
+  /// fade ends, `alOpaco` runs and 150 ms later `sucesor` and `retirar`; the button sheet goes last.
+  void fSalida(Salida pasos);
+
+ private:
+  void fOpaco();
+
+  FilaPantalla m_fila;
+  platform::Lifetime m_vida = platform::makeLifetime();
+  platform::HandlerId m_fundidoFrames;
+  platform::TimerId m_fundidoTicks;
+  platform::TimerId m_subida;
+  Salida m_salida;
+  struct Escucha {
+    platform::NodeRef nodo;
+    platform::ListenerId id;
+  };
+  std::vector<Escucha> m_escuchas;
+  bool m_saliendo = false;
+};
+
+/// One step of a fade: `nodo`'s alpha moves by `paso` (below 0: down) while it stays within 0 to 1;
+/// otherwise it is set to the end it would pass and the answer is false.
+bool fPasoAlfa(platform::Node& nodo, double paso);
+
+/// Reads the options file into the option globals; gives back what was read.
+core::cIO::Opciones fLeerOpcionesGlobales();
+
+/// A light-grey cover of `ancho` x `alto` from (-80, -40) over `padre` (the stage when empty), opaque.
+platform::RectPtr fNuevoNegro(const platform::GroupPtr& padre, double ancho, double alto);
+
+/// A one-shot 1 ms timer of `duenio` that re-arms itself while `paso` answers true: one step a frame.
+/// `id` holds the pending timer and must outlive it.
+void fRearmar(platform::Owner duenio, platform::TimerId& id, std::function<bool()> paso);
+
+/// Keeps a screen that leaves its slot alive until the end of the frame, so a screen replaced from
+/// inside its own handler is never freed mid-call.
+void fSoltarAlFinalDelFrame(std::shared_ptr<core::Objeto> pantalla);
+
+/// Puts `nueva` into the slot `menu`; the screen it replaces goes at the end of the frame.
+void fPonerEnMenu(std::shared_ptr<core::Objeto> nueva);
+
+/// The menu music on the global `ost`: with music on, resumed, or started when there is none; with
+/// music off, stopped and released.
+void fMusicaMenu(const core::BancoSonidos& sonidos);
+
+/// The store page of the full edition, in the browser.
+void fAbrirTienda();
+
+}  // namespace menus

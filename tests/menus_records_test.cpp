@@ -1,0 +1,228 @@
+// The records screen and its clearing: the column it opens on, the figures and their total, their
+// places, the sign's turn, the pop-up's breathing, OK clearing one column of every record file only,
+// cancel changing nothing, and leaving without touching the options.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "menus/cPuntuaciones.hpp"
+#include "tests/support/MenusRig.hpp"
+
+namespace {
+
+using menus::cPuntuaciones;
+using menus_rig::Juego;
+using platform::TouchPhase;
+
+/// Records for cards 1 to 10 (easy, middle, hard) and a stored total the screen does not show.
+void guardarRecords(Juego& j) {
+  for (int i = 1; i <= 10; ++i)
+    j.guardar("n" + std::to_string(i) + ".txt",
+              std::to_string(i) + "/" + std::to_string(100 * i) + "/" + std::to_string(1000 + i) + "/");
+  j.guardar("total.txt", "7/7/7/");
+}
+
+std::shared_ptr<cPuntuaciones> construir(Juego& j) {
+  core::G().menu = cPuntuaciones::nuevo();
+  j.step(14);
+  return std::dynamic_pointer_cast<cPuntuaciones>(core::G().menu);
+}
+
+std::vector<std::string> textos(const cPuntuaciones& p) {
+  std::vector<std::string> v;
+  for (std::size_t i = 0; i < 11; ++i) v.push_back(p.fTextoFigura(i));
+  return v;
+}
+
+platform::Point centro(const platform::NodePtr& n) {
+  const platform::Bounds b = n->stageBounds();
+  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+}
+
+void pulsar(Juego& j, const platform::NodePtr& n) {
+  const platform::Point p = centro(n);
+  j.pulsar(p.x, p.y);
+}
+
+TEST(MenusRecords, OpensOnTheOptionsColumnAndTheSignTurnsThroughTheOthers) {
+  Juego j;
+  guardarRecords(j);
+  auto p = construir(j);
+  EXPECT_EQ(p->dificultad, "normal") << "the option \"medio\" is the middle column, \"normal\" here";
+  EXPECT_EQ(p->dif->sequence(), "normal");
+  EXPECT_EQ(p->dif->sheetPosition(), 17) << "PMedio.png";
+  EXPECT_EQ(textos(*p), (std::vector<std::string>{"100", "200", "300", "400", "500", "600", "700", "800",
+                                                  "900", "1000", "5500"}))
+      << "the total is the sum of the ten figures, not the stored one";
+  struct Paso {
+    const char* columna;
+    int cuadro;
+    std::vector<std::string> figuras;
+  };
+  const Paso kPasos[] = {
+      {"dificil",
+       15,
+       {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1009", "1010", "10055"}},
+      {"facil", 16, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "55"}},
+      {"normal", 17, {"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "5500"}},
+  };
+  for (const Paso& s : kPasos) {
+    SCOPED_TRACE(s.columna);
+    const auto antes = p->figuras;
+    pulsar(j, p->dif);
+    EXPECT_EQ(p->dificultad, s.columna);
+    EXPECT_EQ(p->dif->sheetPosition(), s.cuadro);
+    EXPECT_EQ(textos(*p), s.figuras);
+    for (std::size_t i = 0; i < 11; ++i) EXPECT_TRUE(antes[i]->isRemoved()) << "every figure is made again";
+    EXPECT_EQ(p->grupo->children().back(), p->negro) << "the cover back on top";
+  }
+  EXPECT_EQ(core::G().dificultad, "medio") << "the option is not changed";
+}
+
+TEST(MenusRecords, AFigureMovesLeftAndDownForEveryCharacterBeyondTheFirst) {
+  struct Caso {
+    std::size_t caracteres;
+    double paso, dx, dy;
+  };
+  const Caso kCasos[] = {{1, 10, 0, 0}, {4, 10, -30, 6}, {4, 14, -42, 6}, {2, 14, -14, 2}};
+  for (const Caso& c : kCasos) {
+    const menus::LugarFigura l = menus::fLugarFigura(100, 200, c.caracteres, c.paso);
+    EXPECT_EQ(l.x, 100 + c.dx);
+    EXPECT_EQ(l.y, 200 + c.dy);
+  }
+  Juego j;
+  j.guardar("n1.txt", "0/7/0/");
+  j.guardar("n2.txt", "0/1250/0/");
+  auto p = construir(j);
+  EXPECT_EQ(p->figuras[0]->x, 270) << "a single character stays at its place";
+  EXPECT_EQ(p->figuras[1]->x, 297 - 30);
+  EXPECT_EQ(p->figuras[0]->rotation, -15);
+  EXPECT_EQ(p->figuras[10]->x, 590 - 42) << "the total, \"1257\", moves 14 px a character";
+  EXPECT_NEAR(p->figuras[1]->y - p->figuras[0]->y, (195 - 110) + 6, 1e-6);
+}
+
+TEST(MenusRecords, AStoredFieldThatIsNoNumberShowsZero) {
+  EXPECT_EQ(menus::fValorRecord({"abc", "12", "7.9"}, 1), 0);
+  EXPECT_EQ(menus::fValorRecord({"abc", "12", "7.9"}, 2), 12);
+  EXPECT_EQ(menus::fValorRecord({"abc", "12", "7.9"}, 3), 7);
+  EXPECT_EQ(menus::fValorRecord({"1"}, 3), 0);
+}
+
+TEST(MenusRecords, OkClearsTheColumnOnScreenInEveryRecordFileAndNothingElse) {
+  Juego j;
+  j.guardar("opciones.txt", "facil/1/1/1/0/");
+  guardarRecords(j);
+  auto p = construir(j);
+  ASSERT_EQ(p->dificultad, "facil");
+  pulsar(j, p->borrar);
+  ASSERT_TRUE(p->popupActivo);
+  EXPECT_EQ(p->fondo->fillColor().r, 50) << "the screen is dimmed";
+  EXPECT_EQ(p->borrar->fillColor().g, 50);
+  EXPECT_EQ(p->grupo->children().back(), p->popup) << "the pop-up above the cover";
+  ASSERT_EQ(p->popup->numChildren(), 4);
+  pulsar(j, p->popup->child(3));  // OK
+  EXPECT_FALSE(p->popupActivo);
+  EXPECT_EQ(p->fondo->fillColor().r, 255);
+  for (int i = 1; i <= 10; ++i)
+    EXPECT_EQ(j.leer("n" + std::to_string(i) + ".txt"),
+              "0/" + std::to_string(100 * i) + "/" + std::to_string(1000 + i) + "/");
+  EXPECT_EQ(j.leer("total.txt"), "0/7/7/");
+  EXPECT_EQ(textos(*p), std::vector<std::string>(11, "0"));
+  const auto& hijos = p->grupo->children();
+  const auto cubierta = std::find(hijos.begin(), hijos.end(), p->negro);
+  for (const auto& f : p->figuras)
+    EXPECT_LT(std::find(hijos.begin(), hijos.end(), f), cubierta) << "the new figures lie under the cover";
+
+  // A second clearing writes the files again and replaces no figure.
+  const auto figuras = p->figuras;
+  pulsar(j, p->borrar);
+  pulsar(j, p->popup->child(3));
+  for (std::size_t i = 0; i < 11; ++i) EXPECT_FALSE(figuras[i]->isRemoved());
+  // The other columns are untouched; coming back to the cleared one shows zeros.
+  pulsar(j, p->dif);
+  EXPECT_EQ(textos(*p)[10], "5500");
+  pulsar(j, p->dif);
+  pulsar(j, p->dif);
+  EXPECT_EQ(textos(*p), std::vector<std::string>(11, "0"));
+}
+
+TEST(MenusRecords, OnAFirstVisitAClearingClearsTheMiddleColumn) {
+  Juego j;
+  auto p = construir(j);
+  EXPECT_EQ(textos(*p), std::vector<std::string>(11, "0")) << "missing records read as zeros";
+  EXPECT_EQ(j.leer("n3.txt"), "0/0/0/");
+  j.guardar("n3.txt", "5/6/7/");
+  pulsar(j, p->borrar);
+  pulsar(j, p->popup->child(3));
+  EXPECT_EQ(j.leer("n3.txt"), "5/0/7/");
+}
+
+TEST(MenusRecords, CancelChangesNothingAndThePopUpHoldsTheScreenWhileOpen) {
+  Juego j;
+  guardarRecords(j);
+  auto p = construir(j);
+  const auto antes = textos(*p);
+  pulsar(j, p->borrar);
+  ASSERT_TRUE(p->popupActivo);
+  auto popup = p->popup;
+  pulsar(j, p->dif);
+  EXPECT_EQ(p->dificultad, "normal") << "while it is open the sign only sounds";
+  j.pulsar(840, 55);
+  j.step(10);
+  EXPECT_EQ(j.cuantas("[-] fDestructor: OK [ Instacia Menu Puntuaciones ]"), 0) << "the back button waits";
+  EXPECT_TRUE(p->pulsar);
+  for (TouchPhase f : {TouchPhase::Moved, TouchPhase::Ended}) {
+    const platform::Point ok = centro(popup->child(3));
+    j.tocar(TouchPhase::Began, 5, 5);  // a finger down elsewhere, so the phase reaches OK alone
+    j.step();
+    j.tocar(f, ok.x, ok.y);
+    j.step();
+    j.tocar(TouchPhase::Ended, 5, 5);
+    j.step();
+    EXPECT_TRUE(p->popupActivo) << "only a touch that begins on OK counts";
+  }
+  pulsar(j, popup->child(4));  // cancel
+  EXPECT_FALSE(p->popupActivo);
+  EXPECT_TRUE(popup->isRemoved());
+  EXPECT_EQ(p->popup->numChildren(), 0) << "an empty pop-up group in its place";
+  EXPECT_EQ(p->fondo->fillColor().r, 255);
+  EXPECT_EQ(textos(*p), antes);
+  EXPECT_EQ(j.leer("n1.txt"), "1/100/1001/");
+  EXPECT_EQ(j.leer("total.txt"), "7/7/7/");
+}
+
+TEST(MenusRecords, ThePopUpBreathesFromItsLargestScaleEverySixtyFrames) {
+  Juego j;
+  auto p = construir(j);
+  const platform::Point b = centro(p->borrar);
+  j.tocar(TouchPhase::Began, b.x, b.y);
+  j.step();
+  ASSERT_TRUE(p->popupActivo);
+  auto panel = p->popup->child(1), ok = p->popup->child(3);
+  for (int n = 1; n <= 61; ++n) {
+    SCOPED_TRACE(n);
+    const double s = std::abs(0.025 * std::cos(3.0 * (n - 1) * M_PI / 180));
+    EXPECT_NEAR(panel->xScale, 1 + 0.5 * s, 1e-12) << "the frame it opens on shows the largest scale";
+    EXPECT_NEAR(ok->yScale, 1 + 2 * s, 1e-12);
+    if (n == 1) j.tocar(TouchPhase::Ended, b.x, b.y);
+    j.step();
+  }
+}
+
+TEST(MenusRecords, LeavingChangesNoOptionWhicheverColumnIsOnScreen) {
+  Juego j;
+  j.guardar("opciones.txt", "dificil/1/1/1/0/");
+  auto p = construir(j);
+  pulsar(j, p->dif);
+  ASSERT_EQ(p->dificultad, "facil");
+  j.pulsar(840, 55);
+  j.step(30);
+  EXPECT_EQ(j.cuantas("[-] fDestructor: OK [ Instacia Menu Puntuaciones ]"), 1);
+  EXPECT_EQ(j.leer("opciones.txt"), "dificil/1/1/1/0/");
+  EXPECT_EQ(core::G().dificultad, "dificil");
+}
+
+}  // namespace
