@@ -1,0 +1,37 @@
+#pragma once
+// The headless rig as the framework's tests use it: the game's globals pointed at the rig's engine
+// and put back afterwards, the generated assets (or a folder of the test's own), and the sound bank
+// and sprite keys on request.
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "core/cGraficos.hpp"
+#include "tests/support/TestRig.hpp"
+
+namespace framework_rig {
+
+class Marco {
+ public:
+  /// Over the generated assets of the build tree, or over a fresh folder of the test's own.
+  enum class Recursos { Generados, Propios };
+  explicit Marco(Recursos r = Recursos::Generados);
+  ~Marco();
+  Marco(const Marco&) = delete;
+  Marco& operator=(const Marco&) = delete;
+
+  /// Fills the sound bank as start-up does.
+  void fConSonidos();
+  /// A registry with these keys loaded, kept as the global `sprites`.
+  core::TablaSprites& fConSprites(std::initializer_list<const char*> claves);
+
+  /// Whether the log holds this line exactly.
+  bool fRegistrado(const std::string& linea) const;
+  /// How many times the log holds this line exactly.
+  int fVeces(const std::string& linea) const;
+
+  testing_rig::TestRig rig;
+};
+
+}  // namespace framework_rig
