@@ -39,4 +39,10 @@ int Marco::fVeces(const std::string& linea) const {
   return static_cast<int>(std::count(l.begin(), l.end(), linea));
 }
 
+testing_rig::Screen Marco::fCaptura(const std::string& archivo) {
+  const std::string ruta = std::string(BRUVELO_BINARY_DIR) + "/" + archivo;
+  if (!rig.engine().saveScreenshot(ruta)) return testing_rig::Screen{};
+  return testing_rig::readScreen(ruta);
+}
+
 }  // namespace framework_rig

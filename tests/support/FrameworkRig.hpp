@@ -12,6 +12,17 @@
 
 namespace framework_rig {
 
+/// Colour tests for golden points that allow for the breathing and for rounding.
+inline bool fRojo(unsigned p) {
+  return testing_rig::red(p) > 150 && testing_rig::green(p) < 100 && testing_rig::blue(p) < 110;
+}
+inline bool fClaro(unsigned p) {
+  return testing_rig::red(p) > 200 && testing_rig::green(p) > 200 && testing_rig::blue(p) > 180;
+}
+inline bool fOscuro(unsigned p) {
+  return testing_rig::red(p) < 100 && testing_rig::green(p) < 100 && testing_rig::blue(p) < 100;
+}
+
 class Marco {
  public:
   /// Over the generated assets of the build tree, or over a fresh folder of the test's own.
@@ -30,6 +41,10 @@ class Marco {
   bool fRegistrado(const std::string& linea) const;
   /// How many times the log holds this line exactly.
   int fVeces(const std::string& linea) const;
+
+  /// Draws the stage now into `archivo` of the build folder ("framework-....png") and reads it back;
+  /// an empty screen when it cannot.
+  testing_rig::Screen fCaptura(const std::string& archivo);
 
   testing_rig::TestRig rig;
 };

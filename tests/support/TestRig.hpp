@@ -20,6 +20,9 @@ struct Screen {
   unsigned at(int x, int y) const;
 };
 
+/// A PNG file read back as a Screen; an empty one when it cannot be read.
+Screen readScreen(const std::string& path);
+
 /// The colour channels of a pixel, for comparisons that allow for rounding.
 inline int red(unsigned argb) {
   return static_cast<int>((argb >> 16) & 0xFF);
