@@ -8,7 +8,8 @@
 namespace framework_rig {
 
 Marco::Marco(Recursos r)
-    : rig(r == Recursos::Generados ? std::string(BRUVELO_BINARY_DIR) + "/assets" : std::string()) {
+    : rig(r == Recursos::Generados ? std::string(BRUVELO_BINARY_DIR) + "/assets" : std::string(),
+          documentos.path().string()) {
   core::fReiniciarGlobales();
   core::G().engine = &rig.engine();
   rig.engine().log().clear();

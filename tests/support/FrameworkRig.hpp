@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/cGraficos.hpp"
+#include "tests/support/ServicesFixtures.hpp"
 #include "tests/support/TestRig.hpp"
 
 namespace framework_rig {
@@ -46,6 +47,7 @@ class Marco {
   /// an empty screen when it cannot.
   testing_rig::Screen fCaptura(const std::string& archivo);
 
+  testing_rig::TempFolder documentos;  ///< a documents folder of the test's own: tests run side by side
   testing_rig::TestRig rig;
 };
 

@@ -26,7 +26,7 @@ unsigned Screen::at(int x, int y) const {
   return pixels[static_cast<std::size_t>(y) * width + x];
 }
 
-TestRig::TestRig(std::string assetRoot) {
+TestRig::TestRig(std::string assetRoot, std::string dataDir) {
   if (assetRoot.empty()) {
     m_assets = freshFolder();
     m_ownsAssets = true;
@@ -36,7 +36,7 @@ TestRig::TestRig(std::string assetRoot) {
   platform::EngineOptions o;
   o.assetRoot = m_assets;
   o.echoLog = false;
-  o.dataDir = (fs::path(m_assets) / "documents").string();  // never the player's own folder
+  o.dataDir = dataDir.empty() ? (fs::path(m_assets) / "documents").string() : dataDir;  // never the player's
   o.seed = 1;
   m_engine = std::make_unique<platform::Engine>(platform::makeHeadlessBackend(), o);
   m_engine->setDrawing(false);

@@ -36,8 +36,9 @@ inline int blue(unsigned argb) {
 
 class TestRig {
  public:
-  /// `assetRoot` defaults to a fresh temporary folder that the test may fill with pictures.
-  explicit TestRig(std::string assetRoot = "");
+  /// `assetRoot` defaults to a fresh temporary folder that the test may fill with pictures; the
+  /// documents folder is its "documents" unless `dataDir` names another.
+  explicit TestRig(std::string assetRoot = "", std::string dataDir = "");
   ~TestRig();
 
   platform::Engine& engine() { return *m_engine; }
