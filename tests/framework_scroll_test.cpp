@@ -1,6 +1,7 @@
 // The parallax scroller on the headless clock: plane speeds and heights, the ground speed the ground
 // plane writes, braking, stopping, restarting, reversing and fast mode, the sprite planes' launches
-// with their waits, offsets, passes and start gates, the rewind, and the teardown.
+// with their waits, offsets, passes and start gates, the rewind, and the teardown; and the
+// single-plane variant, which moves its first picture plane only.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "core/Globals.hpp"
 #include "gameplay/cScroll.hpp"
+#include "gameplay/cScroll_opti.hpp"
 #include "platform/runtime/Engine.hpp"
 #include "tests/support/FrameworkRig.hpp"
 
@@ -17,6 +19,7 @@ namespace {
 
 using framework_rig::Marco;
 using gameplay::cScroll;
+using gameplay::cScroll_opti;
 using gameplay::ElementoPlano;
 using gameplay::PiezaPlano;
 using gameplay::Plano;
@@ -556,6 +559,93 @@ TEST_F(Planos, TheTeardownRemovesEveryPlaneAndItsStepOnce) {
   EXPECT_EQ(m.fVeces("[-] fDestructorClase: OK [ Instacia Scroll Eliminada ]"), 1);
   s->fLanzarAnimacionPlanos();
   EXPECT_EQ(m.rig.engine().frameHandlerCount(), manejadores - 1);
+}
+
+// --- the single-plane variant ----------------------------------------------------------------------
+
+/// The log lines after the `desde`th.
+std::vector<std::string> fDesde(const Marco& m, std::size_t desde) {
+  const auto& l = m.rig.log();
+  return std::vector<std::string>(l.begin() + static_cast<long>(std::min(desde, l.size())), l.end());
+}
+
+TEST_F(Planos, TheVariantLogsItsPlanesAndWrapsItsFirstOneAfterAWholeWidth) {
+  core::G().velocidadSuelo = 100.0;
+  auto s = cScroll_opti::nuevo();
+  s->fCrearScrollesVarios("mil.png", 5, 10, 1, false);
+  EXPECT_EQ(fDesde(m, 0), (std::vector<std::string>{"...........", "480\tctr", "1480\tdch", "-520\tizq"}));
+  EXPECT_EQ(s->extras[0].xInicial, (std::vector<double>{480, 1480, -520}));
+  s->fCrearScrollesVarios(fTabla(set, {"ancho"}, 0), 50, 50, 1, false);
+  s->fCrearScrollesVarios("mil.png", 60, 30, 1, false);
+  s->fLanzarAnimacionPlanos();
+  const std::size_t lineas = m.rig.log().size();
+  step(100);
+  EXPECT_EQ(s->plano(1)->grupo->x, -1000);
+  EXPECT_FALSE(s->extras[0].resituado);
+  step();
+  EXPECT_EQ(s->plano(1)->grupo->x, -10) << "on its 101st frame, one step from its origin";
+  EXPECT_TRUE(s->extras[0].resituado);
+  EXPECT_EQ(fDesde(m, lineas), (std::vector<std::string>{"-1000\t1000\t850\t101"}));
+  step(100);
+  EXPECT_EQ(m.rig.log().back(), "-1000\t1000\t850\t100") << "later wraps come every 100 frames";
+  EXPECT_EQ(s->plano(2)->grupo->x, 1160) << "planes after the first never move";
+  EXPECT_FALSE(s->plano(2)->elementos[0].salido);
+  EXPECT_EQ(s->plano(3)->grupo->x, 0);
+  EXPECT_EQ(fSuelo(), 100) << "the variant's step never writes the ground speed";
+}
+
+TEST_F(Planos, TheVariantMovesItsFirstPlaneRightwardUntilItWrapsToMinus150) {
+  core::G().velocidadSuelo = 100.0;
+  auto s = cScroll_opti::nuevo();
+  s->fCrearScrollesVarios("mil.png", 5, 100, 1, false);
+  s->fInvertirSentidoPlanos();
+  s->fLanzarAnimacionPlanos();
+  step(8);
+  EXPECT_EQ(s->plano(1)->grupo->x, 800);
+  step();
+  EXPECT_EQ(s->plano(1)->grupo->x, 900) << "x + 150 reaches a copy width now";
+  step();
+  EXPECT_EQ(s->plano(1)->grupo->x, -150);
+}
+
+TEST_F(Planos, TheVariantsStepReadsTheSpeedWhateverTheStateAndEveryCallSaysItsWord) {
+  auto s = cScroll_opti::nuevo();
+  s->fCrearScrollesVarios("mil.png", 5, 10, 1, false);
+  s->fCrearScrollesVarios("mil.png", 90, 0, 1, false, true);
+  s->fLanzarAnimacionPlanos();
+  const std::size_t lineas = m.rig.log().size();
+  s->fDetenerPlanos(false);
+  step();
+  EXPECT_NEAR(s->plano(1)->grupo->x, -1.8, 1e-9) << "a brake leaves it moving";
+  s->fDetenerPlanos(true);
+  s->fReactivarPlanos(false);
+  step();
+  EXPECT_NEAR(s->plano(1)->grupo->x, -1.8, 1e-9) << "stopped, and a restart leaves it at 0";
+  s->fReactivarPlanos(true);
+  EXPECT_EQ(fSuelo(), 18) << "an instant restart of the ground plane sets the ground speed";
+  step();
+  EXPECT_NEAR(s->plano(1)->grupo->x, -3.6, 1e-9);
+  s->fCambiarVelocidadPlanos(200);
+  EXPECT_EQ(fSuelo(), 200);
+  EXPECT_EQ(s->fVelocidadPlano(1), 3.6);
+  s->fCambiarXY(1, 0, 1);
+  EXPECT_TRUE(s->fCoordsPlano(1));
+  EXPECT_EQ(fDesde(m, lineas),
+            (std::vector<std::string>{"detener", "detener", "reactivar", "reactivar", "cambiar", "velocidad",
+                                      "cambiarxy", "coordsPlano"}));
+}
+
+TEST_F(Planos, TheVariantWithoutAPictureAsItsFirstPlaneMovesNothingAndSaysSoOnce) {
+  auto vacio = cScroll_opti::nuevo();
+  vacio->fLanzarAnimacionPlanos();
+  auto tabla = cScroll_opti::nuevo();
+  tabla->fCrearScrollesVarios(fTabla(set, {"ancho"}, 0), 50, 50, 1, false);
+  tabla->fLanzarAnimacionPlanos();
+  step(5);
+  EXPECT_EQ(m.fVeces("[-] fAnimarPlanos: NO [ Plano De Imagen Inexistente ]"), 2);
+  EXPECT_FALSE(tabla->plano(1)->elementos[0].salido);
+  tabla->fDestructorClase();
+  EXPECT_TRUE(m.fRegistrado("[-] fDestructorClase: OK [ Instacia Scroll Eliminada ]"));
 }
 
 }  // namespace
