@@ -63,7 +63,8 @@ class cUI : public iUI, public std::enable_shared_from_this<cUI> {
   /// `gasolina` the fuel gauge, in the rocket's look with `cohete`, which also adds the distance and
   /// speed texts. Nothing shows before `fCargarInterfaz`.
   static std::shared_ptr<cUI> nuevo(std::shared_ptr<core::TablaSprites> sprites, std::string titulo,
-                                    std::optional<int> vidas, bool monedas, bool gasolina, bool cohete);
+                                    std::optional<int> vidas, bool monedas, bool gasolina = false,
+                                    bool cohete = false);
 
   /// Lays the interface out once. `modo`: "", "helicoptero", "disparos", "notas" or "paseo";
   /// `tiempo`: the clock's first value, or nothing for no clock.
