@@ -157,6 +157,9 @@ TEST_F(Resultados, APassedLevelCountsUpKeepsItsRecordWithTheStampAndOpensTheNext
   auto r = fAbrir(1000.9, 12, 5, 3, true);
   EXPECT_TRUE(m.fRegistrado("-> pasado: \ttrue"));
   EXPECT_EQ(r->puntos, 1000) << "the points are cut to their whole part";
+  const platform::Bounds pagina = r->popup->paginas[0].imagen->stageBounds();
+  EXPECT_EQ(pagina.xMin, 100) << "the score page's top-left corner lands at (100, 100)";
+  EXPECT_EQ(pagina.yMin, 100);
   const int frames = fHastaBoton(*r);
   ASSERT_GT(frames, 0);
   const auto& p = r->partes;
