@@ -55,6 +55,7 @@ struct Globals {
     platform::Lifetime analytics;  ///< owns the hits in flight
     platform::Lifetime facebook;   ///< owns the login and the post in flight
     std::optional<bool> facebookAbierta;
+    std::weak_ptr<Objeto> generadorPopUps;  ///< the rounded pop-up generator built last: the module's
   } modulos;
 };
 

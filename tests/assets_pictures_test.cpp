@@ -425,9 +425,11 @@ constexpr KeptPlace kKept[] = {
      Keep::Clear},
     {"the yard would hide the sky once the wall has passed", "scrolls/scroll_nivel_5_1.png", 0, 0, 1024, 16,
      Keep::Clear},
-    {"the results' figures would run over drawing", "popup/PopUp_Puntuacion.png", 271, 0, 429, 236,
+    // The figures' text boxes stand a quarter of their height below their rows (page y 40 to 258); the
+    // total, 2.2 times as large and turned, reaches from about x 205 for six digits.
+    {"the results' figures would run over drawing", "popup/PopUp_Puntuacion.png", 271, 30, 429, 230,
      Keep::Clear},
-    {"the tilted total would run over drawing", "popup/PopUp_Puntuacion.png", 271, 260, 429, 140,
+    {"the tilted total would run over drawing", "popup/PopUp_Puntuacion.png", 205, 240, 495, 160,
      Keep::Clear},
     {"the game-over button's corner", "popup/gameover.png", 540, 340, 240, 60, Keep::Clear},
     {"the intro's button corner", "popup/PopUp_1_N13579.png", 540, 356, 240, 44, Keep::Clear},

@@ -127,29 +127,36 @@ void paintHuntControls(Canvas& c) {
 /// The results page: labels only, on the left; the game writes every figure right of x 270 of the
 /// page (screen x 370) and the tilted total around its centre.
 void paintPuntuacion(Canvas& c) {
-  // Rows at screen y 127, 210 and 292 (page y 27, 110, 192), their figures lowered by a quarter of
-  // their height: the labels share that centre.
+  // The game writes its figures in the body font at 45 px, at screen y 127, 210 and 292, as text boxes
+  // 53 px tall whose top lies a quarter of their height below that y: the digits' middle is 38.5 px
+  // below it. The page's top is at screen y 100, and each label shares its figure's middle.
+  constexpr double kMedioCifras = 53 / 4.0 + 53 * 0.928 / 1.164 - 45 * 0.729 / 2 - 100;
   const struct {
     const char* text;
     double y;
-  } rows[] = {{"PUNTOS", 38}, {"MONEDAS", 121}, {"VIDAS", 203}};
+  } rows[] = {{"PUNTOS", 127 + kMedioCifras}, {"MONEDAS", 210 + kMedioCifras}, {"VIDAS", 292 + kMedioCifras}};
   for (const auto& r : rows) {
     c.rect(12, r.y - 26, 8, 52, kRed);
-    c.textAt(r.text, 32, r.y + 14, c.fitSize(r.text, 40, 224, kBodyFace, true), kInk, kBodyFace, true);
+    const double size = c.fitSize(r.text, 40, 224, kBodyFace, true);
+    c.textAt(r.text, 32, r.y + size * 0.729 / 2, size, kInk, kBodyFace, true);  // capitals' middle at r.y
   }
-  c.rect(12, 246, c.width() - 24, 5, kInk);
-  c.pushTransform(140, 362, -15);
-  c.textCentred("TOTAL", 0, 0, 56, kInk, kBodyFace, true);
+  // The rule runs under the labels only: right of x 200 the lives' figure box reaches down to page y 258
+  // and the tilted total up to about 240.
+  c.rect(12, 262, 188, 5, kInk);
+  // Left of the total, whose five digits reach left to about screen x 340.
+  c.pushTransform(112, 366, -15);
+  c.textCentred("TOTAL", 0, 0, 50, kInk, kBodyFace, true);
   c.popTransform();
 }
 
 /// The record stamp: red rubber, double border, slightly turned; a few worn specks let the panel
-/// show through.
+/// show through. Its left 30 px stay clear: from (560, 85) the points' figure ends at about x 580.
 void paintSelloRecord(Canvas& c) {
   const double w = c.width(), h = c.height();
-  c.pushTransform(w / 2, h / 2, -7);
-  c.roundedBox(-w / 2 + 14, -h / 2 + 16, w - 28, h - 32, 14, kClear, kRed, 6);
-  c.roundedBox(-w / 2 + 24, -h / 2 + 26, w - 48, h - 52, 8, kClear, kRed, 2);
+  const double cx = 30 + (w - 40) / 2, mitad = (w - 40) / 2;
+  c.pushTransform(cx, h / 2, -7);
+  c.roundedBox(-mitad, -h / 2 + 16, 2 * mitad, h - 32, 14, kClear, kRed, 6);
+  c.roundedBox(-mitad + 10, -h / 2 + 26, 2 * mitad - 20, h - 52, 8, kClear, kRed, 2);
   // "¡NUEVO RÉCORD!" on two lines, so that it reads large from across the panel.
   c.textCentred("¡NUEVO", 0, -13, 25, kRed, kBodyFace, true);
   c.textCentred("RÉCORD!", 0, 15, 25, kRed, kBodyFace, true);

@@ -26,7 +26,7 @@ unsigned Screen::at(int x, int y) const {
   return pixels[static_cast<std::size_t>(y) * width + x];
 }
 
-TestRig::TestRig(std::string assetRoot) {
+TestRig::TestRig(std::string assetRoot, std::string dataDir) {
   if (assetRoot.empty()) {
     m_assets = freshFolder();
     m_ownsAssets = true;
@@ -36,7 +36,7 @@ TestRig::TestRig(std::string assetRoot) {
   platform::EngineOptions o;
   o.assetRoot = m_assets;
   o.echoLog = false;
-  o.dataDir = (fs::path(m_assets) / "documents").string();  // never the player's own folder
+  o.dataDir = dataDir.empty() ? (fs::path(m_assets) / "documents").string() : dataDir;  // never the player's
   o.seed = 1;
   m_engine = std::make_unique<platform::Engine>(platform::makeHeadlessBackend(), o);
   m_engine->setDrawing(false);
@@ -99,11 +99,9 @@ void TestRig::writePicture(const std::string& name, int w, int h,
   SDL_FreeSurface(s);
 }
 
-Screen TestRig::screen() {
+Screen readScreen(const std::string& path) {
   Screen out;
-  const fs::path p = fs::path(m_assets) / "shot.png";
-  if (!m_engine->saveScreenshot(p.string())) return out;
-  SDL_Surface* raw = IMG_Load(p.string().c_str());
+  SDL_Surface* raw = IMG_Load(path.c_str());
   if (!raw) return out;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
@@ -116,6 +114,12 @@ Screen TestRig::screen() {
           static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
   SDL_FreeSurface(s);
   return out;
+}
+
+Screen TestRig::screen() {
+  const fs::path p = fs::path(m_assets) / "shot.png";
+  if (!m_engine->saveScreenshot(p.string())) return Screen{};
+  return readScreen(p.string());
 }
 
 unsigned TestRig::pixel(int x, int y) {

@@ -20,6 +20,9 @@ struct Screen {
   unsigned at(int x, int y) const;
 };
 
+/// A PNG file read back as a Screen; an empty one when it cannot be read.
+Screen readScreen(const std::string& path);
+
 /// The colour channels of a pixel, for comparisons that allow for rounding.
 inline int red(unsigned argb) {
   return static_cast<int>((argb >> 16) & 0xFF);
@@ -33,8 +36,9 @@ inline int blue(unsigned argb) {
 
 class TestRig {
  public:
-  /// `assetRoot` defaults to a fresh temporary folder that the test may fill with pictures.
-  explicit TestRig(std::string assetRoot = "");
+  /// `assetRoot` defaults to a fresh temporary folder that the test may fill with pictures; the
+  /// documents folder is its "documents" unless `dataDir` names another.
+  explicit TestRig(std::string assetRoot = "", std::string dataDir = "");
   ~TestRig();
 
   platform::Engine& engine() { return *m_engine; }
