@@ -55,6 +55,11 @@ struct Globals {
     platform::Lifetime analytics;  ///< owns the hits in flight
     platform::Lifetime facebook;   ///< owns the login and the post in flight
     std::optional<bool> facebookAbierta;
+    // The collision step: the obstacle that last cost fuel (0: none) in the list it stands in, and
+    // the lean of the next floating text (1 or 2).
+    int colisionUltimoGolpe = 0;
+    std::weak_ptr<void> colisionLista;
+    int colisionAlternancia = 1;
   } modulos;
 };
 

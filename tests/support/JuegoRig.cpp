@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include "core/cSonidos.hpp"
+#include "gameplay/cColision.hpp"
+#include "gameplay/cGenerarObstaculos.hpp"
+#include "gameplay/cTipos.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace juego_rig {
@@ -178,6 +181,179 @@ bool UIFalsa::fActualizarGasolina(double incremento, bool llenar) {
   if (!gasolina) return false;
   gasolina = llenar ? 80 : std::clamp(*gasolina + incremento, 0.0, 80.0);
   return *gasolina <= 0;
+}
+
+}  // namespace juego_rig
+
+// --- the hero, the match and the runner ---------------------------------------------------------------
+
+namespace juego_rig {
+
+gameplay::ElementoNivel fElemento(const std::string& tipo, double izquierda, double arriba, double ancho,
+                                  double alto, int capa, int z) {
+  gameplay::ElementoNivel e;
+  e.tipo = tipo;
+  e.x = izquierda + ancho / 2;
+  e.y = arriba - 55 + alto / 2;
+  e.z = z;
+  e.ancho = ancho;
+  e.alto = alto;
+  e.capa = capa;
+  return e;
+}
+
+gameplay::ElementoNivel fPoste(const std::string& tipo, double izquierda, int z) {
+  return fElemento(tipo, izquierda, 15, 144, 700, 5, z);
+}
+
+gameplay::EstadoProta fHeroeCorredor(int fila) {
+  platform::Display& d = core::plataforma().display();
+  gameplay::EstadoProta h;
+  h.grupo = d.newGroup();
+  const auto set = core::G().sprites
+                       ? (*core::G().sprites->sprites)[fila == 1 ? "nivel_1_bruvelo" : "nivel_5_bruvelo"]
+                       : nullptr;
+  if (set) {
+    auto s = d.newSprite(h.grupo, set);
+    s->prepare("carrera");
+    s->x = 0;
+    s->y = 0;
+  } else {
+    auto r = d.newRect(h.grupo, -105, -105, 210, 210);
+    r->isVisible = false;
+  }
+  auto caja = d.newRect(h.grupo, 0, 0, 40, 120);
+  caja->isVisible = false;
+  caja->x = 5;
+  caja->y = 5;
+  h.grupo->x = fila == 1 ? 390 : 325;
+  h.grupo->y = fila == 1 ? 452.5 : 447.5;
+  h.xSecur = h.grupo->x;
+  h.ySecur = h.grupo->y;
+  return h;
+}
+
+void JuegoFalso::fDestructorClase(gameplay::Motivo motivo) {
+  motivos.push_back(motivo);
+  if (miniJuego) miniJuego->fDestructorClase(motivo, std::nullopt);
+}
+
+void JuegoFalso::fCambiarEscenaCohete(int, double, double) {}
+
+namespace {
+
+std::string fNombre(gameplay::Motivo m) {
+  switch (m) {
+    case gameplay::Motivo::Ninguno:
+      return "nada";
+    case gameplay::Motivo::Falso:
+      return "false";
+    case gameplay::Motivo::Verdadero:
+      return "true";
+    case gameplay::Motivo::Pasado:
+      return "pasado";
+    case gameplay::Motivo::NoPasado:
+      return "no pasado";
+  }
+  return "";
+}
+
+}  // namespace
+
+CorredorFalso::CorredorFalso(int fila_, const gameplay::DatosNivel& datos,
+                             const gameplay::Catalogo& adicionales, double velocidad)
+    : fila(fila_), bruvelo(fHeroeCorredor(fila_)), vidas(core::G().vidas) {
+  check = gameplay::fPuntosControl(datos);
+  scrolls = std::make_unique<ScrollFalso>(velocidad);
+  gameplay::Catalogo tipos = gameplay::cTipos::nuevo(*core::G().sprites->sprites);
+  tipos.insert(tipos.end(), adicionales.begin(), adicionales.end());
+  instancias = gameplay::fGenerarListaObstaculos(obstaculos, obstaculosBD, datos, tipos);
+  fPaso();
+}
+
+CorredorFalso::~CorredorFalso() = default;
+
+gameplay::AccionesMiniJuego CorredorFalso::fAcciones() {
+  gameplay::AccionesMiniJuego a;
+  a.propietario = vida;
+  a.sprites = core::G().sprites->sprites;
+  a.ui = ui;
+  a.fAnimPeces = fAnimPeces;
+  a.fBruveloAccion = [this](gameplay::Accion accion, double, double, double) {
+    if (!core::G().run) return;
+    eventos.push_back(accion == gameplay::Accion::Caida ? "fBruveloAccion caida" : "fBruveloAccion colision");
+    bruvelo.jostiandose = 1;
+    auto cuenta = std::make_shared<int>(0);
+    auto id = std::make_shared<platform::HandlerId>();
+    *id = core::plataforma().addFrameHandler(vida, [this, cuenta, id](const platform::FrameEvent&) {
+      if (!core::G().run || ++*cuenta < framesPercance) return;
+      bruvelo.jostiandose = 0;
+      bruvelo.caida = false;
+      bruvelo.grupo->isVisible = false;
+      bruvelo.grupo->x = bruvelo.xSecur;
+      bruvelo.grupo->y = bruvelo.ySecur;
+      core::plataforma().removeFrameHandler(*id);
+    });
+  };
+  a.fRecomenzar = [this](bool evento) {
+    eventos.push_back(evento ? "fRecomenzar true" : "fRecomenzar false");
+    scrolls->fInvertirSentidoPlanos();
+    scrolls->fPonerQuitarAvanceRapido();
+    bruvelo.colision = false;
+    if (evento) {
+      ++recomienzos;
+      scrolls->fReactivarPlanos(false);
+      bruvelo.vueltaAtras = 2;
+      return;
+    }
+    bruvelo.grupo->isVisible = true;
+    bruvelo.saltando = 0;
+    scrolls->fDetenerPlanos(true);
+    core::plataforma().timers().performWithDelay(vida, 1000, [this](const platform::TimerEvent&) {
+      for (int p = 1; p <= obstaculos.size(); ++p) {
+        obstaculos.en(p).count = obstaculos.en(p).angulo = obstaculos.en(p).cambio = 0;
+        obstaculos.en(p).y = obstaculosBD.en(p).y;
+      }
+      bruvelo.poderSaltar = true;
+      bruvelo.vueltaAtras = 0;
+      scrolls->fReactivarPlanos(false);
+    });
+  };
+  a.fDestructorClase = [this](gameplay::Motivo m) { fDestructorClase(m, std::nullopt); };
+  return a;
+}
+
+void CorredorFalso::fPaso() {
+  const auto r = gameplay::fGenerarObstaculos(bruvelo, conEnemigo ? &enemigo : nullptr, vidas, acumMov,
+                                              checks, check, obstaculos, obstaculosBD, *scrolls, fAcciones(),
+                                              canalEnemigo, cartel, particulas);
+  acumMov = r.acumMov;
+  checks = r.checks;
+}
+
+void CorredorFalso::fEmpezar() {
+  core::G().run = true;
+  core::plataforma().addFrameHandler(vida, [this](const platform::FrameEvent&) { fPasoPrincipal(); });
+}
+
+void CorredorFalso::fPasoPrincipal() {
+  if (!core::G().run || bruvelo.jostiandose != 0) return;
+  fPaso();
+  if (!conColisiones || bruvelo.jostiandose != 0 || bruvelo.vueltaAtras != 0 || !bruvelo.poderVolar) return;
+  ++bruvelo.saltoCount;
+  gameplay::AccionesMiniJuego a;
+  a.fBruveloAccion = fAcciones().fBruveloAccion;
+  a.propietario = vida;
+  vidas = gameplay::fColision(true, bruvelo, obstaculos, checks, vidas, ui, *scrolls, 1, a).vidas;
+}
+
+bool CorredorFalso::fDestructorClase(gameplay::Motivo motivo, std::optional<int>) {
+  eventos.push_back("fDestructorClase " + fNombre(motivo));
+  if (m_terminado) return false;
+  m_terminado = true;
+  gameplay::fCancelarTemporizadores(obstaculosBD);
+  vida = platform::makeLifetime();  // every handler and timer of the old play goes
+  return false;
 }
 
 }  // namespace juego_rig

@@ -10,7 +10,13 @@
 
 #include "core/Globals.hpp"
 #include "core/cGraficos.hpp"
+#include "gameplay/AccionesMiniJuego.hpp"
+#include "gameplay/DatosNivel.hpp"
+#include "gameplay/EstadoProta.hpp"
+#include "gameplay/MiniJuego.hpp"
+#include "gameplay/Obstaculo.hpp"
 #include "gameplay/Servicios.hpp"
+#include "gameplay/cTipos.hpp"
 #include "tests/support/TestRig.hpp"
 
 namespace juego_rig {
@@ -107,6 +113,78 @@ class ParticulasFalsas : public gameplay::iParticulas {
   void fNuevaExplosion(const gameplay::ParametrosExplosion& p) override { explosiones.push_back(p); }
   void fEnviarAlante() override {}
   std::vector<gameplay::ParametrosExplosion> explosiones;
+};
+
+/// A level item placed by its top-left corner on screen before any scrolling: its centre is
+/// (izquierda + ancho / 2, arriba - 55 + alto / 2) as the level data write it.
+gameplay::ElementoNivel fElemento(const std::string& tipo, double izquierda, double arriba, double ancho,
+                                  double alto, int capa = 2, int z = 1);
+/// A post ("inicio", "check", "final") whose left edge stands at `izquierda`, 144 x 700 as the courses
+/// place them.
+gameplay::ElementoNivel fPoste(const std::string& tipo, double izquierda, int z = 9);
+
+/// The runner's hero as the steps see him: on row 1 at (390, 452.5), on row 3 at (325, 447.5), his
+/// sprite (from the row's hero set when it is loaded, else a 210 x 210 stand-in) first and his
+/// 40 x 120 hitbox, centred 5 px right of and below the sprite's centre, last.
+gameplay::EstadoProta fHeroeCorredor(int fila);
+
+/// The match as the steps reach it through the global `partida`: records every reason and hands it
+/// on to the minigame, if any.
+class JuegoFalso : public gameplay::iJuego {
+ public:
+  void fDestructorClase(gameplay::Motivo motivo) override;
+  void fCambiarEscenaCohete(int modo, double potencia, double desviacion) override;
+  std::shared_ptr<gameplay::MiniJuego> miniJuego;
+  std::vector<gameplay::Motivo> motivos;
+};
+
+/// A runner reduced to what the framework asks of it: it builds its lists from the level data it is
+/// given, calls the obstacle step once while built, and from `fEmpezar` on runs its main step every
+/// frame after the scroller (the obstacle step while no mishap plays, then the collision step while
+/// collisions are on). Its mishap lasts `framesPercance` running frames and leaves the hero at his
+/// start, its restart rewinds and fades him in for 1000 ms, its teardown takes the first ending only
+/// and drops everything it registered.
+class CorredorFalso : public gameplay::MiniJuego {
+ public:
+  /// `adicionales`: rows of the test's own appended to the catalogue built from the loaded sets.
+  CorredorFalso(int fila, const gameplay::DatosNivel& datos, const gameplay::Catalogo& adicionales = {},
+                double velocidad = 18);
+  ~CorredorFalso() override;
+
+  void fEmpezar();
+  /// One obstacle step now, with the runner's arguments.
+  void fPaso();
+  gameplay::AccionesMiniJuego fAcciones();
+  bool fDestructorClase(gameplay::Motivo motivo, std::optional<int> modo) override;
+
+  int fila;
+  gameplay::EstadoProta bruvelo;
+  gameplay::Enemigos enemigo;
+  bool conEnemigo = false;
+  platform::Channel canalEnemigo;
+  gameplay::Obstaculos obstaculos;
+  gameplay::ObstaculosBD obstaculosBD;
+  platform::GroupPtr instancias;
+  std::vector<int> check;
+  int checks = 0;
+  double acumMov = 0;
+  int vidas;
+  bool conColisiones = true;
+  int framesPercance = 20;
+  std::unique_ptr<ScrollFalso> scrolls;
+  std::shared_ptr<UIFalsa> ui = std::make_shared<UIFalsa>();
+  CartelFalso cartel;
+  ParticulasFalsas particulas;
+  std::function<void(int)> fAnimPeces;
+  /// "fBruveloAccion caida", "fRecomenzar true", "fDestructorClase pasado", ... in order.
+  std::vector<std::string> eventos;
+  int recomienzos = 0;  ///< rewinds begun
+
+  platform::Lifetime vida = platform::makeLifetime();
+
+ private:
+  void fPasoPrincipal();
+  bool m_terminado = false;
 };
 
 }  // namespace juego_rig
