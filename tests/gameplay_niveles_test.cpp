@@ -13,6 +13,7 @@
 #include "core/cGraficos.hpp"
 #include "gameplay/DatosNivel.hpp"
 #include "gameplay/Niveles.hpp"
+#include "gameplay/cGenerarObstaculos.hpp"
 #include "gameplay/cTipos.hpp"
 #include "tests/support/JuegoRig.hpp"
 
@@ -86,6 +87,20 @@ TEST(GameplayNivelesCursos, EveryShippedCourseLoadsWithTheSetsOfItsMinigame) {
     ASSERT_TRUE(datos.has_value()) << (p.lineas("[+] fNuevoNivel").empty() ? ""
                                                                            : p.lineas("[+] fNuevoNivel")[0]);
     EXPECT_TRUE(p.lineas("[+] fNuevoNivel").empty());
+  }
+}
+
+TEST(GameplayNivelesCursos, EverySoundAShippedCourseNamesIsAGeneratedFile) {
+  for (const Curso& c : fCursos()) {
+    SCOPED_TRACE(c.clave);
+    Partida p;
+    p.cargar(c.claves);
+    p.limpiarLog();
+    Obstaculos obstaculos;
+    ObstaculosBD bd;
+    ASSERT_TRUE(fGenerarListaObstaculos(obstaculos, bd, *fNuevoNivel(c.clave, p.sprites().get()),
+                                        cTipos::nuevo(*p.sprites())));
+    EXPECT_EQ(p.lineas("[-] Sound"), std::vector<std::string>{});
   }
 }
 
@@ -295,6 +310,16 @@ TEST(GameplayNivelesCursos, TheHelicopterBeginsWithItsSeventeenCloudsAndHasAShor
   EXPECT_EQ(fDeTipo(*d, "final").size(), 1u);
   EXPECT_GT(fDeTipo(*d, "final")[0].x, fRangoX(nubes).hasta);
   EXPECT_FALSE(fDeTipo(*d, "pato1").empty() || fDeTipo(*d, "pato2").empty() || fDeTipo(*d, "moneda").empty());
+  // The ducks come one at a time, 600 px or more apart (60 frames at 10 px): time to climb or sink
+  // round each; none by the posts.
+  DatosNivel orden = *d;
+  fOrdenarPorX(orden);
+  std::vector<double> patos;
+  for (const auto& e : orden)
+    if (e.tipo == "pato1" || e.tipo == "pato2") patos.push_back(e.x);
+  for (std::size_t i = 1; i < patos.size(); ++i) EXPECT_GE(patos[i] - patos[i - 1], 600) << patos[i];
+  EXPECT_GE(patos.front(), fDeTipo(*d, "inicio")[0].x + 1500);
+  EXPECT_LE(patos.back(), fDeTipo(*d, "final")[0].x - 1000);
 }
 
 // --- damaged files ---------------------------------------------------------------------------------
