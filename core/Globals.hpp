@@ -55,7 +55,13 @@ struct Globals {
     platform::Lifetime analytics;  ///< owns the hits in flight
     platform::Lifetime facebook;   ///< owns the login and the post in flight
     std::optional<bool> facebookAbierta;
-    std::weak_ptr<Objeto> generadorPopUps;  ///< the rounded pop-up generator built last: the module's
+    /// The rounded pop-up generator built last: its touch and blink handlers serve that one.
+    std::weak_ptr<Objeto> generadorPopUps;
+    // The collision step: the obstacle that last cost fuel (0: none) in the list it stands in, and
+    // the lean of the next floating text (1 or 2).
+    int colisionUltimoGolpe = 0;
+    std::weak_ptr<void> colisionLista;
+    int colisionAlternancia = 1;
   } modulos;
 };
 
