@@ -1,7 +1,10 @@
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/Log.hpp"
@@ -58,6 +61,43 @@ TEST(Fonts, TheGamesFamiliesMapToFontsThatShowEveryCharacterOfItsTexts) {
       EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << "U+" << std::hex << static_cast<unsigned>(cp);
   }
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST(Fonts, TheLevelCardsNameEndsBeforeTheCardsTitleBegins) {
+  // "BRUVELO" stands at x 20 and the title at x 280, both in the title font at 65.
+  const std::string conf = std::string(BRUVELO_BINARY_DIR) + "/assets/fonts/fonts.conf";
+  platform::Log log;
+  log.setEcho(false);
+  platform::Fonts fonts(log);
+  ASSERT_TRUE(fonts.loadConfig(conf));
+  int w = 0, h = 0;
+  ASSERT_EQ(TTF_SizeUTF8(fonts.get("Brady Bunch Remastered", 65), "BRUVELO", &w, &h), 0);
+  EXPECT_LE(w, 260);
+  EXPECT_GE(w, 200) << "the name should still read large";
+}
+
+TEST(Fonts, AConfigurationsPixelSizeEditScalesEverySizeOfItsFamily) {
+  const std::filesystem::path conf =
+      std::filesystem::temp_directory_path() / ("bruvelo-fonts-" + std::to_string(::getpid()) + ".conf");
+  {
+    std::ofstream f(conf);
+    f << R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>
+  <alias binding="same"><family>Half Size Family</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <match target="pattern"><test name="family"><string>Half Size Family</string></test>
+    <edit name="pixelsize" mode="assign"><times><name>pixelsize</name><double>0.5</double></times></edit>
+  </match></fontconfig>)";
+  }
+  platform::Log log;
+  log.setEcho(false);
+  platform::Fonts fonts(log);
+  ASSERT_TRUE(fonts.loadConfig(conf.string()));
+  std::filesystem::remove(conf);
+  EXPECT_EQ(fonts.pixelSize("Half Size Family", 40), 20);
+  EXPECT_EQ(fonts.pixelSize("DejaVu Sans", 40), 40) << "a family without an edit keeps its size";
+  int wHalf = 0, wFull = 0, h = 0;
+  TTF_SizeUTF8(fonts.get("Half Size Family", 40), "MMMM", &wHalf, &h);
+  TTF_SizeUTF8(fonts.get("DejaVu Sans", 20), "MMMM", &wFull, &h);
+  EXPECT_EQ(wHalf, wFull);
 }
 
 TEST(Fonts, AnUnknownFamilyFallsBackToDejaVuSansBoldAndSaysSoOnce) {

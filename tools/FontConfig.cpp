@@ -8,7 +8,9 @@ namespace tools {
 namespace {
 
 /// The body font "Arial Black" is a heavy grotesque: DejaVu Sans Bold. The title font "Brady Bunch
-/// Remastered" is chunky and playful: Cherry Bomb. The game loads this file itself at start.
+/// Remastered" is chunky and playful: Cherry Bomb, which runs about a fifth wider, so it is drawn at
+/// 0.82 of the size asked for; the level cards' "BRUVELO" then ends before the card's title begins.
+/// The game loads this file itself at start.
 constexpr const char* kFontsConf = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
@@ -24,6 +26,10 @@ constexpr const char* kFontsConf = R"(<?xml version="1.0"?>
     <family>Brady Bunch Remastered</family>
     <prefer><family>Cherry Bomb</family></prefer>
   </alias>
+  <match target="pattern">
+    <test name="family"><string>Brady Bunch Remastered</string></test>
+    <edit name="pixelsize" mode="assign"><times><name>pixelsize</name><double>0.82</double></times></edit>
+  </match>
 </fontconfig>
 )";
 

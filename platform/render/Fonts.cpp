@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -22,14 +23,23 @@ std::string lower(std::string s) {
   return s;
 }
 
+/// The pixel size a family is asked for at while its configuration's size edits are read off.
+constexpr double kProbeSize = 100;
+
 /// The file fontconfig picks for `family`, when the picked family is the one asked for or one that a
 /// configuration prefers in its place (an alias puts it before the family asked for). The fallbacks
-/// fontconfig appends after the family do not count: they are not what the game asked for.
-std::string match(const std::string& family, bool acceptAnyFamily) {
+/// fontconfig appends after the family do not count: they are not what the game asked for. A
+/// configuration may also scale the pixel size of a family (a font that stands in for a narrower one
+/// is drawn smaller, so the game's layout still fits): that factor comes back in `scale`.
+Fonts::Match match(const std::string& family, bool acceptAnyFamily) {
   FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
   if (!pat) return {};
+  FcPatternDel(pat, FC_PIXEL_SIZE);
+  FcPatternAddDouble(pat, FC_PIXEL_SIZE, kProbeSize);
   FcConfigSubstitute(nullptr, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
+  double pixels = kProbeSize;
+  FcPatternGetDouble(pat, FC_PIXEL_SIZE, 0, &pixels);
 
   // The families up to the one asked for.
   const std::string wanted = lower(family.substr(0, family.find(':')));
@@ -40,7 +50,7 @@ std::string match(const std::string& family, bool acceptAnyFamily) {
     if (named.back() == wanted) break;
   }
 
-  std::string file;
+  Fonts::Match found;
   FcResult result = FcResultNoMatch;
   FcPattern* font = FcFontMatch(nullptr, pat, &result);
   if (font && result == FcResultMatch) {
@@ -51,11 +61,11 @@ std::string match(const std::string& family, bool acceptAnyFamily) {
       familyOk =
           std::find(named.begin(), named.end(), lower(reinterpret_cast<const char*>(got))) != named.end();
     if (familyOk && FcPatternGetString(font, FC_FILE, 0, &gotFile) == FcResultMatch)
-      file = reinterpret_cast<const char*>(gotFile);
+      found = {reinterpret_cast<const char*>(gotFile), pixels > 0 ? pixels / kProbeSize : 1.0};
   }
   if (font) FcPatternDestroy(font);
   FcPatternDestroy(pat);
-  return file;
+  return found;
 }
 
 }  // namespace
@@ -76,27 +86,34 @@ bool Fonts::loadConfig(const std::string& path) {
   const bool ok = FcConfigParseAndLoad(cfg, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) == FcTrue;
   if (!ok) m_log.line("[-] Fonts: cannot load the configuration " + path);
   if (ok) FcConfigBuildFonts(cfg);
-  m_files.clear();  // families may map elsewhere now
+  m_matches.clear();  // families may map elsewhere now
   return ok;
 }
 
-std::string Fonts::fileFor(const std::string& family) {
-  if (auto it = m_files.find(family); it != m_files.end()) return it->second;
-  std::string file = match(family, false);
-  if (file.empty()) {
-    file = match(kFallbackFamily, true);
-    if (file.empty() || !std::filesystem::exists(file)) file = kFallbackFile;
-    m_log.once("font:" + family, "[-] Fonts: no font for \"" + family + "\", using " + file);
+const Fonts::Match& Fonts::matchFor(const std::string& family) {
+  if (auto it = m_matches.find(family); it != m_matches.end()) return it->second;
+  Match found = match(family, false);
+  if (found.file.empty()) {
+    found = match(kFallbackFamily, true);
+    if (found.file.empty() || !std::filesystem::exists(found.file)) found = {kFallbackFile, 1.0};
+    m_log.once("font:" + family, "[-] Fonts: no font for \"" + family + "\", using " + found.file);
   }
-  m_files[family] = file;
-  return file;
+  return m_matches[family] = found;
+}
+
+std::string Fonts::fileFor(const std::string& family) {
+  return matchFor(family).file;
+}
+
+int Fonts::pixelSize(const std::string& family, int size) {
+  return std::max(1, static_cast<int>(std::lround(std::max(size, 1) * matchFor(family).scale)));
 }
 
 TTF_Font* Fonts::get(const std::string& family, int size) {
   size = std::max(size, 1);
   const auto key = std::make_pair(family, size);
   if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(fileFor(family).c_str(), size);
+  TTF_Font* font = TTF_OpenFont(fileFor(family).c_str(), pixelSize(family, size));
   if (!font) {
     m_log.once("fontfile:" + family, "[-] Fonts: cannot open a font for \"" + family + "\"");
     font = TTF_OpenFont(kFallbackFile, size);

@@ -12,9 +12,15 @@ namespace platform {
 class Log;
 
 /// Owns every opened font for the life of the display list. A family that fontconfig cannot match by
-/// name (or through an alias of a loaded configuration) falls back to DejaVu Sans Bold.
+/// name (or through an alias of a loaded configuration) falls back to DejaVu Sans Bold. A
+/// configuration's `pixelsize` edit on a family scales every size that family is opened at.
 class Fonts {
  public:
+  struct Match {
+    std::string file;
+    double scale = 1;  ///< the configuration's factor on the pixel size
+  };
+
   explicit Fonts(Log& log);
   ~Fonts();
   Fonts(const Fonts&) = delete;
@@ -24,12 +30,16 @@ class Fonts {
   bool loadConfig(const std::string& path);
   /// The font file used for a family.
   std::string fileFor(const std::string& family);
+  /// The pixel size a family is really opened at for a size the game asks for.
+  int pixelSize(const std::string& family, int size);
   /// The font at a pixel size, or nothing when no font file at all can be opened.
   TTF_Font* get(const std::string& family, int size);
 
  private:
+  const Match& matchFor(const std::string& family);
+
   Log& m_log;
-  std::map<std::string, std::string> m_files;
+  std::map<std::string, Match> m_matches;
   std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
 };
 
