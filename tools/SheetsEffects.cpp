@@ -310,8 +310,10 @@ void coin(Canvas& c, const Xf& at, double r, double turn, double line) {
   // Face on at 0, edge on at 0.25, the back at 0.5: the width follows the cosine of the turn.
   const double squeeze = std::abs(std::cos(2 * M_PI * turn));
   const double rx = std::max(r * squeeze, r * 0.16);
-  const Colour face = std::cos(2 * M_PI * turn) >= 0 ? kGold : shaded(kGold, 0.88);
-  const double thick = r * 0.16 * std::sin(2 * M_PI * turn);
+  // Both faces alike, so a half turn brings the coin back to how it started.
+  const Colour face = kGold;
+  // The rim shows on the side turning away: right in the first quarter turn, left in the second.
+  const double thick = r * 0.16 * std::sin(4 * M_PI * turn);
   if (std::abs(thick) > 0.5) oval(c, at, thick, 0, rx, r, shaded(kGold, 0.7), line);
   oval(c, at, 0, 0, rx, r, face, line);
   if (rx > r * 0.35) {

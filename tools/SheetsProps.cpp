@@ -583,9 +583,9 @@ void paintRotor(FrameArt& a) {
 
 /// The paper plane gliding, rocking a little over its four frames.
 void paintPaperPlane(FrameArt& a) {
-  // One rock to each side and back; the phase keeps the way out and the way back apart.
-  const double rock = 6 * wave(a.loop() + 0.125);
-  const Xf at{a.w() / 2, a.h() / 2 + 4 + 2 * waveCos(a.loop() + 0.125), 1, rock};
+  // One rock to each side and back while it bobs, so every step of the loop, the seam's too, is alike.
+  const double rock = 6 * wave(a.loop());
+  const Xf at{a.w() / 2, a.h() / 2 + 4 + 2 * waveCos(a.loop()), 1, rock};
   poly(a.c, at, {{70, 0}, {-60, -26}, {-30, 0}}, art::kWhite, a.line());
   poly(a.c, at, {{70, 0}, {-30, 0}, {-52, 22}}, shaded(art::kWhite, 0.85), a.line());
   stroke(a.c, at, {{66, 0}, {-30, 0}}, 2, art::kShadow);
