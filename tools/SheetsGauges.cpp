@@ -64,7 +64,8 @@ void paintRocketFrame(FrameArt& a) {
 /// game turns it to trail behind); three flickers.
 void paintTrailFlame(FrameArt& a) {
   const double length = a.h() - 14 - a.step * 10;
-  flame(a.c, Xf{a.w() / 2, 10, 1}, a.w() * 0.62 - a.step * 6, length, a.step, a.line());
+  // Narrow: the flight stretches it out behind the rocket up to four times its length.
+  flame(a.c, Xf{a.w() / 2, 10, 1}, a.w() * 0.42 - a.step * 4, length, a.step, a.line());
 }
 
 /// The arrow of the angle gauge, pointing right.

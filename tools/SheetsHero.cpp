@@ -182,7 +182,7 @@ void paintIdle(FrameArt& a) {
 // towards the tail, so his feet hang below it; the first frame also draws the rocket itself, exactly
 // where the sprite will show it, so the change at ignition does not jump.
 
-constexpr double kRiderScale = 1.02;
+constexpr double kRiderScale = 0.95;
 
 struct Mount {
   Point centre;    ///< the rocket's centre in the hero frame
@@ -201,12 +201,14 @@ Mount mountOf(const FrameArt& a, double degrees) {
 void paintRider(FrameArt& a) {
   const bool launch = a.step < 2;
   const Mount m = mountOf(a, launch ? 51 : 44);
-  const Point seat = m.along(-32, 15);
+  // Sitting on the rocket's upper side: the thighs straddle it (the rocket hides them) and the shins
+  // hang below it.
+  const Point seat = m.along(-32, 19);
   Pose p;
-  p.nearLeg = {78, 72};
-  p.farLeg = {70, 80};
-  p.nearFoot = 20;
-  p.farFoot = 20;
+  p.nearLeg = {62, 58};
+  p.farLeg = {56, 62};
+  p.nearFoot = 10;
+  p.farFoot = 10;
   const Point grip = m.along(6, 14);
   if (launch) {
     p.tilt = 6;

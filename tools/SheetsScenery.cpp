@@ -62,6 +62,7 @@ void paintWall(FrameArt& a) {
   int course = 0;
   for (double y = kCoping + 3; y < h - 4; y += kCourse, ++course) {
     const double ch = std::min(kCourse, h - 4 - y);
+    c.rect(0, y, w, ch, kStoneWall);  // under the stones, so no seam between them lets the ground through
     const auto& joints = kStripJoints[course % 2];
     // Left strip and right strip: the same stones at the same distance from their edge.
     for (double origin : {0.0, w - kOverlap}) {
@@ -80,11 +81,6 @@ void paintWall(FrameArt& a) {
     c.rect(0, y - 1, w, 2, kMortar);
   }
   c.rect(0, h - 4, w, 4, kInk);
-  // A crack or two in the middle, never in the strips.
-  if (middle > 90) {
-    const double x0 = kOverlap + middle * 0.4;
-    stroke(c, Xf{}, {{x0, 90}, {x0 + 8, 112}, {x0 + 2, 130}, {x0 + 12, 150}}, 2);
-  }
 }
 
 /// A barred window of the prison: a stone frame, a dark cell behind iron bars. The second shows a
@@ -446,27 +442,29 @@ void paintIslet(FrameArt& a) {
 
 // --- water ---------------------------------------------------------------------------------------------
 
-/// The water round an octopus: a swell with foam that heaves over three frames.
+/// The water round an octopus: a crest of the lake heaving over three frames, foam on its top, the
+/// lake's own blue below so that it melts into the water behind.
 void paintOctopusWater(FrameArt& a) {
   const sheets::Rect& k = a.frame.spriteColorRect;
   const double x0 = k.x, x1 = k.x + k.width, h = a.h();
   const double t = a.loop();
   std::vector<Point> top;
-  for (int i = 0; i <= 16; ++i) {
-    const double x = x0 + 10 + (x1 - x0 - 20) * i / 16.0;
-    const double swell = std::sin(M_PI * i / 16);  // the heap of water rises in the middle, low at the ends
-    top.push_back(
-        {x, h - (h * 0.55) * std::pow(swell, 0.35) + 12 * std::sin(i * 0.8 + t * 2 * M_PI) * swell});
+  for (int i = 0; i <= 20; ++i) {
+    const double u = i / 20.0;
+    const double swell = std::sin(M_PI * u);  // high in the middle, down to the lake at both ends
+    top.push_back({x0 + (x1 - x0) * u,
+                   h - 8 - (h * 0.5) * std::pow(swell, 0.6) + 10 * std::sin(u * 9 + t * 2 * M_PI) * swell});
   }
   std::vector<Point> body = top;
   body.push_back({x1, h});
   body.push_back({x0, h});
-  toned(a.c, Xf{}, body, toneOf(art::kWater),
-        std::vector<Point>{{x0, h * 0.8}, {x1, h * 0.8}, {x1, h}, {x0, h}}, a.line());
-  a.c.line(top, art::kFoam, 5);
-  for (int i = 0; i < 6; ++i) {
-    const double x = x0 + 30 + i * (x1 - x0 - 60) / 5, y = h * 0.7 + ((i * 17 + a.step * 9) % 30);
-    a.c.arc(x, y, 10, 200, 340, art::kFoam, 3);
+  poly(a.c, Xf{}, body, art::kWater, 0);
+  a.c.line(top, art::kFoam, 6);
+  for (int i = 0; i < 7; ++i) {
+    const double u = (i + 0.5 + 0.3 * std::sin(i * 2.1 + t * 2 * M_PI)) / 7;
+    const double x = x0 + (x1 - x0) * u,
+                 y = h - 14 - (h * 0.35) * std::sin(M_PI * u) * ((i * 37 + a.step * 13) % 10) / 10.0;
+    a.c.arc(x, y, 9, 200, 340, art::kFoam, 3);
   }
 }
 
