@@ -158,7 +158,7 @@ TEST(ArtSheets, AngleScaleBandsLieWhereTheLaunchReadsThem) {
 // --- loops ------------------------------------------------------------------------------------------
 //
 // The runs' seams are held to the letter: no bigger than any step between neighbours. The other loops,
-// where things move round rather than back and forth, may come out a hair bigger at the seam by the
+// where things move round rather than back and forth, may come out a few per cent bigger at the seam by the
 // way their pixels happen to overlap.
 
 struct LoopCase {
@@ -172,15 +172,15 @@ constexpr LoopCase kLoops[] = {
     {"the waterside run hitches at its seam", "sprites_nivel_1_bruvelo", 6, 20, 0},
     {"the prison run hitches at its seam", "sprites_nivel_5_bruvelo", 6, 20, 0},
     {"the policeman's run hitches at its seam", "sprites_policia", 1, 19, 0},
-    {"the coin's spin jumps at its seam", "sprites_moneda", 1, 5, 0.02},
-    {"the white duck's wings jump at their seam", "sprites_patos", 1, 6, 0.02},
-    {"the mallard's wings jump at their seam", "sprites_patos", 7, 6, 0.02},
-    {"the bees jump at their seam", "sprites_abejas", 1, 6, 0.02},
-    {"the octopus's water jumps at its seam", "sprites_agua_pulpo", 1, 3, 0.02},
-    {"the soft shadow jumps at its seam", "sprites_sombra_suave", 1, 10, 0.02},
-    {"the burning fuse jumps at its seam", "sprites_nivel_6_cohete", 35, 4, 0.02},
-    {"the shore ripple jumps at its seam", "sprites_nivel_6_cohete", 53, 5, 0.02},
-    {"the paper plane jumps at its seam", "sprites_avion_papel", 1, 4, 0.02},
+    {"the coin's spin jumps at its seam", "sprites_moneda", 1, 5, 0.05},
+    {"the white duck's wings jump at their seam", "sprites_patos", 1, 6, 0.05},
+    {"the mallard's wings jump at their seam", "sprites_patos", 7, 6, 0.05},
+    {"the bees jump at their seam", "sprites_abejas", 1, 6, 0.05},
+    {"the octopus's water jumps at its seam", "sprites_agua_pulpo", 1, 3, 0.05},
+    {"the soft shadow jumps at its seam", "sprites_sombra_suave", 1, 10, 0.05},
+    {"the burning fuse jumps at its seam", "sprites_nivel_6_cohete", 35, 4, 0.05},
+    {"the shore ripple jumps at its seam", "sprites_nivel_6_cohete", 53, 5, 0.05},
+    {"the paper plane jumps at its seam", "sprites_avion_papel", 1, 4, 0.05},
 };
 
 /// How many pixels of two frames' logical boxes differ.

@@ -19,6 +19,32 @@ void newspaper(Canvas& c, const Xf& at, double w, double h, double line);
 void coin(Canvas& c, const Xf& at, double r, double turn, double line);
 /// A duck in flight, facing -x, its body's centre at the origin, wings at `flap` (0 to 1, one beat).
 void duck(Canvas& c, const Xf& at, double flap, bool mallard, double line);
+/// The octopus at `frame` (1 to 19) of its sheet: 1 to 7 rear back and raise the whip, 8 to 12 lash it
+/// out to +x, 13 to 18 bring it back; the origin is the middle of its body's base. The whip's crack
+/// never goes past `tipLimit` across.
+void octopus(Canvas& c, const Xf& at, int frame, double line, double tipLimit = 1e9);
+/// A leaping fish facing +x (mirror it to face the other way), its tail at `flap` (-1 to 1).
+void fish(Canvas& c, const Xf& at, int flap, double line);
+/// Farm animals facing +x, standing on legs below the origin (48 and 52 units down): pose 0 stands,
+/// 1 and 2 are the two frames of a knock.
+void cow(Canvas& c, const Xf& hips, int pose, double line);
+void donkey(Canvas& c, const Xf& hips, int pose, double line);
+/// A woolly sheep facing +x, its feet on the origin.
+void sheep(Canvas& c, const Xf& at, double line);
+/// A cat facing +x, its feet on the origin: 0 sitting up, 1 lying and washing a paw, 2 stretching up.
+void cat(Canvas& c, const Xf& at, int pose, const Colour& coat, double line);
+/// The hunter's dog sitting up facing +x, its feet on the origin; `bark` 0 has its mouth shut.
+void dog(Canvas& c, const Xf& at, int bark, double line);
+/// A pterodactyl facing -x (as the flying frames do, unless mirrored) about the origin; `state` 0
+/// flies, 1 is hit, 2 falls.
+void pterodactyl(Canvas& c, const Xf& at, double beat, int state, double line);
+/// The madhouse's robot walking at `phase` of its stride, its feet on `floorY` of `at`'s picture.
+void robot(Canvas& c, const Xf& at, double phase, double floorY, double line);
+/// The helicopter about the origin, whole (its blades at one of two angles by `k`) or broken and
+/// smoking.
+void helicopter(Canvas& c, const Xf& at, bool broken, int k, double line);
+/// The paper plane about the origin, nose towards +x.
+void paperPlane(Canvas& c, const Xf& at, double line);
 /// A tuft of grass `w` wide and `h` tall standing on the origin, its blades leaning by `sway`.
 void grassTuft(Canvas& c, const Xf& at, double w, double h, int blades, double sway, double line);
 

@@ -100,12 +100,11 @@ Whip whipAt(int frame) {
   return w;
 }
 
-void paintOctopus(FrameArt& a) {
-  Canvas& c = a.c;
-  const int frame = a.step + 1;
+}  // namespace
+
+void octopus(Canvas& c, const Xf& at, int frame, double line, double tipLimit) {
   const Whip whip = whipAt(frame);
-  const double line = a.line();
-  const Xf body = Xf{190, 330, 1.25}.at(0, 0, whip.lean);
+  const Xf body = at.at(0, 0, whip.lean);
   // The whip starts from the body's right side; raised, it shows over the head from behind.
   auto drawWhip = [&] {
     return tentacle(c, body, {84, -22}, whip.degrees, whip.curl, whip.length / 1.25, 34, 7, kOctopus, line,
@@ -148,27 +147,23 @@ void paintOctopus(FrameArt& a) {
   }
   const Point tip = drawWhip();
   if (whip.crack)
-    star(c, Xf{std::min(tip.x, a.w() - 34), tip.y, 1}, 0, 0, 26, 11, 8, art::kYellow, line, frame * 11);
+    star(c, Xf{std::min(tip.x, tipLimit), tip.y, 1}, 0, 0, 26 * at.s / 1.25, 11 * at.s / 1.25, 8,
+         art::kYellow, line, frame * 11);
+}
+
+namespace {
+
+void paintOctopus(FrameArt& a) {
+  octopus(a.c, Xf{190, 330, 1.25}, a.step + 1, a.line(), a.w() - 34);
 }
 
 // --- the fish ----------------------------------------------------------------------------------------------
 
-/// The fish leaps head first, so it faces left (the game turns it up as it leaves the water); its tail
-/// flaps over the three frames.
+/// The fish leaps head first, so its frames face left (the game turns it up as it leaves the water);
+/// its tail flaps over the three frames.
 void paintFish(FrameArt& a) {
   const sheets::Rect& k = a.frame.spriteColorRect;
-  const Xf at{k.x + k.width / 2.0 - 4, k.y + k.height / 2.0 + 4, 0.84, 0, true};
-  const double flap = (a.step - 1) * 16;  // degrees
-  const Xf tail = at.at(-34, 0, flap);
-  poly(a.c, tail, {{2, 0}, {-26, -20}, {-20, 0}, {-26, 20}}, shaded(kFishSkin), a.line());
-  poly(a.c, at, {{-6, -20}, {12, -34}, {20, -18}}, shaded(kFishSkin), a.line());
-  const std::vector<Point> body =
-      smoothLoop(std::vector<Point>{{-40, 0}, {-10, -22}, {26, -18}, {44, 0}, {26, 16}, {-10, 20}}, 6);
-  toned(a.c, at, body, toneOf(kFishSkin), std::vector<Point>{{-50, 6}, {50, 6}, {50, 30}, {-50, 30}},
-        a.line());
-  a.c.arc(at(12, 0).x, at(12, 0).y, 12, 120, 240, shaded(kFishSkin, 0.6), 2.5);
-  eye(a.c, at, 30, -5, 6, 1, 0, a.line() * 0.7);
-  stroke(a.c, at, {{40, 6}, {34, 8}}, 2);
+  fish(a.c, Xf{k.x + k.width / 2.0 - 4, k.y + k.height / 2.0 + 4, 0.84, 0, true}, a.step - 1, a.line());
 }
 
 // --- ducks
@@ -273,87 +268,12 @@ void barrel(Canvas& c, const Beast& b, double line) {
 
 /// The cow: standing, then butted (two frames that rock forward and back: hooves up, stars).
 void paintCow(FrameArt& a) {
-  Canvas& c = a.c;
-  const double line = a.line();
-  const int k = a.step;
-  const double rear = k == 0 ? 0 : (k == 1 ? -8 : -16);
-  const Beast cow{Xf{a.w() / 2 - 20, a.h() - 62, 1.3}.at(0, 0, rear), 150, 70, 48, kCowWhite};
-  legsOf(c, cow, k ? -30 : 6, k ? 30 : -6, line, true);
-  const Point tail[] = {{-75, -60}, {-92, -34}, {-88, -14}};
-  limb(c, cow.at, tail, 4, kCowWhite, line);
-  barrel(c, cow, line);
-  spot(c, cow.at, -30, -44, 20, 14, kInk, 20);
-  spot(c, cow.at, 22, -52, 14, 10, kInk, -10);
-  spot(c, cow.at, 0, -18, 10, 6, kInk);
-  oval(c, cow.at, -10, 2, 12, 8, art::kMuzzle, line);  // the udder
-  legsOf(c, cow, k ? -20 : 10, k ? 20 : -10, line, false);
-  // The neck, then the head: horns, ears, a pink muzzle, mooing when struck.
-  const Point neck[] = {{54, -52}, {84, -66}};
-  limb(c, cow.at, neck, 30, kCowWhite, line);
-  oval(c, cow.at, -90, -12, 5, 8, kInk, 0);
-  const Xf head = cow.at.at(88, -72, k ? -20 : 0);
-  poly(c, head, {{-8, -26}, {-4, -44}, {2, -26}}, art::kStone, line);
-  poly(c, head, {{10, -26}, {16, -44}, {20, -26}}, art::kStone, line);
-  oval(c, head, -16, -18, 12, 6, kCowWhite, line, -20);
-  oval(c, head, 6, -8, 22, 24, kCowWhite, line);
-  oval(c, head, 14, 10, 18, 12, art::kMuzzle, line);
-  spot(c, head, 8, 8, 2.5, 2.5, kInk);
-  spot(c, head, 20, 8, 2.5, 2.5, kInk);
-  if (k) {
-    oval(c, head, 16, 20, 8, 5, shaded(art::kRed, 0.55), line * 0.7);
-    for (int i = 0; i < 3; ++i)
-      star(c, head, -20 + i * 20.0, -56 - (i % 2) * 10, 8, 3, 5, art::kYellow, kThinLine);
-    stroke(c, head, {{-2, -14}, {6, -10}}, 2.5);
-    stroke(c, head, {{10, -14}, {18, -10}}, 2.5);
-  } else {
-    eye(c, head, 2, -12, 5, 1, 0, line * 0.7);
-  }
+  cow(a.c, Xf{a.w() / 2 - 20, a.h() - 62, 1.3}, a.step, a.line());
 }
 
 /// The donkey: standing, then struck: it rears and kicks its hind legs out.
 void paintDonkey(FrameArt& a) {
-  Canvas& c = a.c;
-  const double line = a.line();
-  const int k = a.step;
-  const double tip = k == 2 ? 14 : 0;
-  const Beast donkey{Xf{a.w() / 2 - 20, a.h() - 66, 1.25}.at(0, 0, tip), 130, 60, 52, art::kDonkey};
-  legsOf(c, donkey, k == 2 ? 10 : 6, k == 2 ? -70 : -6, line, true);
-  const Point tail[] = {{-64, -50}, {-80, -30}, {-78, -12}};
-  limb(c, donkey.at, tail, 4, art::kDonkey, line);
-  barrel(c, donkey, line);
-  spot(c, donkey.at, 0, -12, 40, 8, mix(art::kDonkey, art::kWhite, 0.45));
-  legsOf(c, donkey, k == 1 ? 30 : 10, k == 2 ? -80 : -10, line, false);
-  const Point neck[] = {{44, -44}, {68, -62}};
-  limb(c, donkey.at, neck, 26, art::kDonkey, line);
-  oval(c, donkey.at, -79, -10, 5, 8, kInk, 0);
-  const Xf head = donkey.at.at(70, -66, k == 1 ? -30 : 10);
-  poly(c, head, {{-10, -10}, {-14, -60}, {2, -16}}, art::kDonkey, line);
-  poly(c, head, {{2, -12}, {6, -62}, {14, -14}}, art::kDonkey, line);
-  poly(c, head,
-       smoothLoop(std::vector<Point>{{-16, 0}, {-8, -18}, {18, -10}, {44, 6}, {42, 22}, {14, 20}}, 5),
-       art::kDonkey, line);
-  oval(c, head, 36, 14, 10, 9, mix(art::kDonkey, art::kWhite, 0.45), line);
-  if (k) {
-    oval(c, head, 34, 24, 7, 4, shaded(art::kRed, 0.55), line * 0.7);  // its bray
-    stroke(c, head, {{0, -6}, {8, -2}}, 2.5);
-  } else {
-    eye(c, head, 4, -4, 4.5, 1, 0, line * 0.7);
-  }
-}
-
-/// A woolly sheep on the floor, facing right.
-void sheep(Canvas& c, const Xf& at, double line) {
-  for (double x : {-26.0, -10.0, 14.0, 28.0}) {
-    const Point leg[] = {{x, -16}, {x, -2}};
-    limb(c, at, leg, 6, kInk, line * 0.5);
-  }
-  const Point puffs[] = {{-30, -34}, {-12, -44}, {8, -44}, {26, -36}, {-20, -22}, {0, -22}, {20, -22}};
-  for (const Point& p : puffs) oval(c, at, p.x, p.y, 16, 14, art::kFleece, line);
-  for (const Point& p : puffs) spot(c, at, p.x, p.y + 2, 13, 10, art::kFleece);
-  spot(c, at, 0, -20, 40, 6, shaded(art::kFleece, 0.88));
-  oval(c, at, 42, -40, 11, 14, kInk, line * 0.5, -20);
-  eye(c, at, 46, -44, 3.5, 1, 0, 1.5);
-  oval(c, at, 34, -50, 8, 4, kInk, 0, -30);
+  donkey(a.c, Xf{a.w() / 2 - 20, a.h() - 66, 1.25}, a.step, a.line());
 }
 
 void paintSheep(FrameArt& a) {
@@ -369,47 +289,7 @@ void paintSheep(FrameArt& a) {
 // --- cats and mice
 // ---------------------------------------------------------------------------------------------
 
-/// A cat sitting up seen side on, tail curled round (the wall's), or lying along the quay washing a
-/// paw (the waterside's), or standing on its hind legs stretching up the wall.
-void cat(Canvas& c, const Xf& at, int pose, const Colour& coat, double line) {
-  if (pose == 0) {  // sitting
-    const Point tail[] = {{-14, -4}, {-30, -8}, {-34, -28}};
-    limb(c, at, tail, 6, coat, line);
-    poly(c, at, smoothLoop(std::vector<Point>{{-20, 0}, {-18, -34}, {-4, -54}, {12, -44}, {18, 0}}, 5), coat,
-         line);
-    oval(c, at, 4, -62, 16, 14, coat, line);
-    poly(c, at, {{-10, -70}, {-8, -86}, {2, -74}}, coat, line);
-    poly(c, at, {{8, -74}, {16, -86}, {18, -68}}, coat, line);
-    eye(c, at, 0, -64, 4, 1, 0, 1.5);
-    eye(c, at, 12, -64, 4, 1, 0, 1.5);
-  } else if (pose == 1) {  // lying, washing
-    const Point tail[] = {{-34, -8}, {-52, -4}, {-58, -16}};
-    limb(c, at, tail, 7, coat, line);
-    oval(c, at, -6, -16, 34, 16, coat, line);
-    oval(c, at, 34, -28, 16, 14, coat, line);
-    poly(c, at, {{24, -36}, {24, -52}, {34, -40}}, coat, line);
-    poly(c, at, {{38, -40}, {46, -52}, {48, -34}}, coat, line);
-    const Point paw[] = {{24, -8}, {42, -18}, {46, -30}};
-    limb(c, at, paw, 7, coat, line);
-    stroke(c, at, {{30, -30}, {36, -28}}, 2);
-    stroke(c, at, {{40, -30}, {46, -28}}, 2);
-  } else {  // standing up, stretching
-    const Point tail[] = {{-6, -10}, {-16, -30}, {-12, -60}};
-    limb(c, at, tail, 5, coat, line);
-    for (double x : {-6.0, 6.0}) {
-      const Point leg[] = {{x, -30}, {x, -2}};
-      limb(c, at, leg, 6, coat, line);
-    }
-    oval(c, at, 0, -52, 12, 26, coat, line);
-    const Point arms[] = {{4, -64}, {12, -90}};
-    limb(c, at, arms, 6, coat, line);
-    oval(c, at, 2, -90, 12, 11, coat, line);
-    poly(c, at, {{-8, -96}, {-6, -110}, {2, -99}}, coat, line);
-    poly(c, at, {{4, -99}, {12, -110}, {12, -94}}, coat, line);
-    eye(c, at, 6, -92, 3.5, 1, -0.5, 1.5);
-  }
-}
-
+/// The wall's cats sit up or stretch; the waterside's lies along the quay washing a paw.
 void paintCat(FrameArt& a) {
   const std::string_view n = a.name;
   if (a.module == "sprites_nivel_1_obstaculos_decorativos") {
@@ -439,32 +319,7 @@ void paintMouse(FrameArt& a) {
 /// The pterodactyl: five frames of one wing beat, then hit (stars, a beak agape) and falling (wings
 /// folded, turned over). All keep inside the box the second frame's trim leaves, so nothing jumps.
 void paintPterodactyl(FrameArt& a) {
-  Canvas& c = a.c;
-  const double line = a.line();
-  const bool hit = a.step == 5, falling = a.step == 6;
-  const double beat = hit || falling ? 0.5 : a.step / 5.0;
-  const Xf at = Xf{64, 56, 1.08, 0, true}.at(0, 0, falling ? 150 : 0);
-  const double wing = 40 * waveCos(beat + 0.07);  // the wing tips' height
-  const double span = falling ? 24 : 52;
-  poly(c, at, {{-4, -4}, {-span * 0.6, -6 - wing * 0.5}, {-span, -wing - 4}, {-14, 6}}, shaded(art::kReptile),
-       line);
-  oval(c, at, 0, 0, 22, 10, art::kReptile, line);
-  poly(c, at, {{-20, 2}, {-34, 10}, {-22, 6}}, art::kReptile, line);
-  const Xf head = at.at(20, -6, hit ? -20 : 0);
-  poly(c, head, {{-4, -6}, {34, -2}, {2, 4}}, art::kYellow, line);
-  if (hit) poly(c, head, {{0, 2}, {30, 10}, {2, 6}}, art::kYellow, line);
-  oval(c, head, 0, -4, 9, 8, art::kReptile, line);
-  poly(c, head, {{-4, -10}, {-22, -18}, {-6, -4}}, art::kReptile, line);
-  if (hit) {
-    stroke(c, head, {{-3, -8}, {3, -2}}, 2);
-    stroke(c, head, {{3, -8}, {-3, -2}}, 2);
-    for (int i = 0; i < 3; ++i)
-      star(c, Xf{40.0 + i * 14, 14 + (i % 2) * 6.0, 1}, 0, 0, 6, 2.5, 5, art::kYellow, kThinLine);
-  } else {
-    spot(c, head, 2, -5, 2, 2, kInk);
-  }
-  poly(c, at, {{4, -4}, {span * 0.5, -8 - wing * 0.6}, {span * 0.95, -wing - 2}, {12, 6}}, art::kReptile,
-       line);
+  pterodactyl(a.c, Xf{64, 56, 1.08, 0, true}, a.step / 5.0, a.step < 5 ? 0 : a.step - 4, a.line());
 }
 
 /// A bird in flight facing -x, its wings at `flap` of one beat; ducks and the crow.
@@ -489,26 +344,6 @@ void paintCrow(FrameArt& a) {
 
 /// The hunter's dog sitting up (without its tail, which is a sprite of its own), barking in three
 /// frames, and its tail wagging in four.
-void dog(Canvas& c, const Xf& at, int bark, double line) {
-  const Point back[] = {{-30, -6}, {-22, -20}};
-  limb(c, at, back, 16, shaded(art::kWood), line);
-  poly(c, at, smoothLoop(std::vector<Point>{{-40, 0}, {-38, -40}, {-10, -66}, {14, -56}, {16, 0}}, 5),
-       art::kWood, line);
-  spot(c, at, -8, -30, 12, 20, mix(art::kWood, art::kWhite, 0.45));
-  const Point leg[] = {{4, -40}, {10, -2}};
-  limb(c, at, leg, 12, art::kWood, line);
-  const Xf head = at.at(14, -78, bark ? -10.0 * bark : 0);
-  oval(c, head, 0, 0, 22, 20, art::kWood, line);
-  oval(c, head, 22, 8, 18, 11, mix(art::kWood, art::kWhite, 0.45), line);
-  if (bark) {
-    poly(c, head, {{12, 14}, {38, 12 + bark * 4.0}, {34, 24 + bark * 3.0}, {12, 20}}, shaded(art::kRed, 0.55),
-         line);
-  }
-  spot(c, head, 38, 4, 5, 4, kInk);
-  eye(c, head, 6, -6, 5, 1, 0, line * 0.7);
-  oval(c, head, -12, 2, 8, 16, art::kWoodDark, line, 15);
-}
-
 void paintDog(FrameArt& a) {
   dog(a.c, Xf{a.w() / 2, a.h() - 1, 1.45},
       a.module == "sprites_disparos" && a.run() == "perro_ladrando" ? a.step + 1 : 0, a.line());
@@ -550,6 +385,184 @@ constexpr SheetPainter kPainters[] = {
 };
 
 }  // namespace
+
+void cow(Canvas& c, const Xf& hips, int k, double line) {
+  const double rear = k == 0 ? 0 : (k == 1 ? -8 : -16);
+  const Beast b{hips.at(0, 0, rear), 150, 70, 48, kCowWhite};
+  legsOf(c, b, k ? -30 : 6, k ? 30 : -6, line, true);
+  const Point tail[] = {{-75, -60}, {-92, -34}, {-88, -14}};
+  limb(c, b.at, tail, 4, kCowWhite, line);
+  barrel(c, b, line);
+  spot(c, b.at, -30, -44, 20, 14, kInk, 20);
+  spot(c, b.at, 22, -52, 14, 10, kInk, -10);
+  spot(c, b.at, 0, -18, 10, 6, kInk);
+  oval(c, b.at, -10, 2, 12, 8, art::kMuzzle, line);  // the udder
+  legsOf(c, b, k ? -20 : 10, k ? 20 : -10, line, false);
+  // The neck, then the head: horns, ears, a pink muzzle, mooing when struck.
+  const Point neck[] = {{54, -52}, {84, -66}};
+  limb(c, b.at, neck, 30, kCowWhite, line);
+  oval(c, b.at, -90, -12, 5, 8, kInk, 0);
+  const Xf head = b.at.at(88, -72, k ? -20 : 0);
+  poly(c, head, {{-8, -26}, {-4, -44}, {2, -26}}, art::kStone, line);
+  poly(c, head, {{10, -26}, {16, -44}, {20, -26}}, art::kStone, line);
+  oval(c, head, -16, -18, 12, 6, kCowWhite, line, -20);
+  oval(c, head, 6, -8, 22, 24, kCowWhite, line);
+  oval(c, head, 14, 10, 18, 12, art::kMuzzle, line);
+  spot(c, head, 8, 8, 2.5, 2.5, kInk);
+  spot(c, head, 20, 8, 2.5, 2.5, kInk);
+  if (k) {
+    oval(c, head, 16, 20, 8, 5, shaded(art::kRed, 0.55), line * 0.7);
+    for (int i = 0; i < 3; ++i)
+      star(c, head, -20 + i * 20.0, -56 - (i % 2) * 10, 8, 3, 5, art::kYellow, kThinLine);
+    stroke(c, head, {{-2, -14}, {6, -10}}, 2.5);
+    stroke(c, head, {{10, -14}, {18, -10}}, 2.5);
+  } else {
+    eye(c, head, 2, -12, 5, 1, 0, line * 0.7);
+  }
+}
+
+void donkey(Canvas& c, const Xf& hips, int k, double line) {
+  const double tip = k == 2 ? 14 : 0;
+  const Beast b{hips.at(0, 0, tip), 130, 60, 52, art::kDonkey};
+  legsOf(c, b, k == 2 ? 10 : 6, k == 2 ? -70 : -6, line, true);
+  const Point tail[] = {{-64, -50}, {-80, -30}, {-78, -12}};
+  limb(c, b.at, tail, 4, art::kDonkey, line);
+  barrel(c, b, line);
+  spot(c, b.at, 0, -12, 40, 8, mix(art::kDonkey, art::kWhite, 0.45));
+  legsOf(c, b, k == 1 ? 30 : 10, k == 2 ? -80 : -10, line, false);
+  const Point neck[] = {{44, -44}, {68, -62}};
+  limb(c, b.at, neck, 26, art::kDonkey, line);
+  oval(c, b.at, -79, -10, 5, 8, kInk, 0);
+  const Xf head = b.at.at(70, -66, k == 1 ? -30 : 10);
+  poly(c, head, {{-10, -10}, {-14, -60}, {2, -16}}, art::kDonkey, line);
+  poly(c, head, {{2, -12}, {6, -62}, {14, -14}}, art::kDonkey, line);
+  poly(c, head,
+       smoothLoop(std::vector<Point>{{-16, 0}, {-8, -18}, {18, -10}, {44, 6}, {42, 22}, {14, 20}}, 5),
+       art::kDonkey, line);
+  oval(c, head, 36, 14, 10, 9, mix(art::kDonkey, art::kWhite, 0.45), line);
+  if (k) {
+    oval(c, head, 34, 24, 7, 4, shaded(art::kRed, 0.55), line * 0.7);  // its bray
+    stroke(c, head, {{0, -6}, {8, -2}}, 2.5);
+  } else {
+    eye(c, head, 4, -4, 4.5, 1, 0, line * 0.7);
+  }
+}
+
+void pterodactyl(Canvas& c, const Xf& centre, double beat, int state, double line) {
+  const bool hit = state == 1, falling = state == 2;
+  if (hit || falling) beat = 0.5;
+  const Xf at = centre.at(0, 0, falling ? 150 : 0);
+  const double wing = 40 * waveCos(beat + 0.07);  // the wing tips' height
+  const double span = falling ? 24 : 52;
+  poly(c, at, {{-4, -4}, {-span * 0.6, -6 - wing * 0.5}, {-span, -wing - 4}, {-14, 6}}, shaded(art::kReptile),
+       line);
+  oval(c, at, 0, 0, 22, 10, art::kReptile, line);
+  poly(c, at, {{-20, 2}, {-34, 10}, {-22, 6}}, art::kReptile, line);
+  const Xf head = at.at(20, -6, hit ? -20 : 0);
+  poly(c, head, {{-4, -6}, {34, -2}, {2, 4}}, art::kYellow, line);
+  if (hit) poly(c, head, {{0, 2}, {30, 10}, {2, 6}}, art::kYellow, line);
+  oval(c, head, 0, -4, 9, 8, art::kReptile, line);
+  poly(c, head, {{-4, -10}, {-22, -18}, {-6, -4}}, art::kReptile, line);
+  if (hit) {
+    stroke(c, head, {{-3, -8}, {3, -2}}, 2);
+    stroke(c, head, {{3, -8}, {-3, -2}}, 2);
+    for (int i = 0; i < 3; ++i)
+      star(c, at, -24.0 + i * 13, -40 + (i % 2) * 6.0, 6, 2.5, 5, art::kYellow, kThinLine);
+  } else {
+    spot(c, head, 2, -5, 2, 2, kInk);
+  }
+  poly(c, at, {{4, -4}, {span * 0.5, -8 - wing * 0.6}, {span * 0.95, -wing - 2}, {12, 6}}, art::kReptile,
+       line);
+}
+
+void sheep(Canvas& c, const Xf& at, double line) {
+  for (double x : {-26.0, -10.0, 14.0, 28.0}) {
+    const Point leg[] = {{x, -16}, {x, -2}};
+    limb(c, at, leg, 6, kInk, line * 0.5);
+  }
+  const Point puffs[] = {{-30, -34}, {-12, -44}, {8, -44}, {26, -36}, {-20, -22}, {0, -22}, {20, -22}};
+  for (const Point& p : puffs) oval(c, at, p.x, p.y, 16, 14, art::kFleece, line);
+  for (const Point& p : puffs) spot(c, at, p.x, p.y + 2, 13, 10, art::kFleece);
+  spot(c, at, 0, -20, 40, 6, shaded(art::kFleece, 0.88));
+  oval(c, at, 42, -40, 11, 14, kInk, line * 0.5, -20);
+  eye(c, at, 46, -44, 3.5, 1, 0, 1.5);
+  oval(c, at, 34, -50, 8, 4, kInk, 0, -30);
+}
+
+void cat(Canvas& c, const Xf& at, int pose, const Colour& coat, double line) {
+  if (pose == 0) {  // sitting
+    const Point tail[] = {{-14, -4}, {-30, -8}, {-34, -28}};
+    limb(c, at, tail, 6, coat, line);
+    poly(c, at, smoothLoop(std::vector<Point>{{-20, 0}, {-18, -34}, {-4, -54}, {12, -44}, {18, 0}}, 5), coat,
+         line);
+    oval(c, at, 4, -62, 16, 14, coat, line);
+    poly(c, at, {{-10, -70}, {-8, -86}, {2, -74}}, coat, line);
+    poly(c, at, {{8, -74}, {16, -86}, {18, -68}}, coat, line);
+    eye(c, at, 0, -64, 4, 1, 0, 1.5);
+    eye(c, at, 12, -64, 4, 1, 0, 1.5);
+  } else if (pose == 1) {  // lying, washing
+    const Point tail[] = {{-34, -8}, {-52, -4}, {-58, -16}};
+    limb(c, at, tail, 7, coat, line);
+    oval(c, at, -6, -16, 34, 16, coat, line);
+    oval(c, at, 34, -28, 16, 14, coat, line);
+    poly(c, at, {{24, -36}, {24, -52}, {34, -40}}, coat, line);
+    poly(c, at, {{38, -40}, {46, -52}, {48, -34}}, coat, line);
+    const Point paw[] = {{24, -8}, {42, -18}, {46, -30}};
+    limb(c, at, paw, 7, coat, line);
+    stroke(c, at, {{30, -30}, {36, -28}}, 2);
+    stroke(c, at, {{40, -30}, {46, -28}}, 2);
+  } else {  // standing up, stretching
+    const Point tail[] = {{-6, -10}, {-16, -30}, {-12, -60}};
+    limb(c, at, tail, 5, coat, line);
+    for (double x : {-6.0, 6.0}) {
+      const Point leg[] = {{x, -30}, {x, -2}};
+      limb(c, at, leg, 6, coat, line);
+    }
+    oval(c, at, 0, -52, 12, 26, coat, line);
+    const Point arms[] = {{4, -64}, {12, -90}};
+    limb(c, at, arms, 6, coat, line);
+    oval(c, at, 2, -90, 12, 11, coat, line);
+    poly(c, at, {{-8, -96}, {-6, -110}, {2, -99}}, coat, line);
+    poly(c, at, {{4, -99}, {12, -110}, {12, -94}}, coat, line);
+    eye(c, at, 6, -92, 3.5, 1, -0.5, 1.5);
+  }
+}
+
+void dog(Canvas& c, const Xf& at, int bark, double line) {
+  const Point back[] = {{-30, -6}, {-22, -20}};
+  limb(c, at, back, 16, shaded(art::kWood), line);
+  poly(c, at, smoothLoop(std::vector<Point>{{-40, 0}, {-38, -40}, {-10, -66}, {14, -56}, {16, 0}}, 5),
+       art::kWood, line);
+  spot(c, at, -8, -30, 12, 20, mix(art::kWood, art::kWhite, 0.45));
+  const Point leg[] = {{4, -40}, {10, -2}};
+  limb(c, at, leg, 12, art::kWood, line);
+  const Xf head = at.at(14, -78, bark ? -10.0 * bark : 0);
+  oval(c, head, 0, 0, 22, 20, art::kWood, line);
+  oval(c, head, 22, 8, 18, 11, mix(art::kWood, art::kWhite, 0.45), line);
+  if (bark) {
+    poly(c, head, {{12, 14}, {38, 12 + bark * 4.0}, {34, 24 + bark * 3.0}, {12, 20}}, shaded(art::kRed, 0.55),
+         line);
+  }
+  spot(c, head, 38, 4, 5, 4, kInk);
+  eye(c, head, 6, -6, 5, 1, 0, line * 0.7);
+  oval(c, head, -12, 2, 8, 16, art::kWoodDark, line, 15);
+}
+
+void fish(Canvas& c, const Xf& at, int flap, double line) {
+  const Xf tail = at.at(-34, 0, flap * 16.0);
+  poly(c, tail, {{2, 0}, {-26, -20}, {-20, 0}, {-26, 20}}, shaded(kFishSkin), line);
+  poly(c, at, {{-6, -20}, {12, -34}, {20, -18}}, shaded(kFishSkin), line);
+  const std::vector<Point> body =
+      smoothLoop(std::vector<Point>{{-40, 0}, {-10, -22}, {26, -18}, {44, 0}, {26, 16}, {-10, 20}}, 6);
+  toned(c, at, body, toneOf(kFishSkin), std::vector<Point>{{-50, 6}, {50, 6}, {50, 30}, {-50, 30}}, line);
+  const Point gill = at(12, 0);
+  if (at.mirror)
+    c.arc(gill.x, gill.y, 12 * at.s, -60, 60, shaded(kFishSkin, 0.6), 2.5);
+  else
+    c.arc(gill.x, gill.y, 12 * at.s, 120, 240, shaded(kFishSkin, 0.6), 2.5);
+  eye(c, at, 30, -5, 6, 1, 0, line * 0.7);
+  stroke(c, at, {{40, 6}, {34, 8}}, 2);
+}
 
 void duck(Canvas& c, const Xf& at, double flap, bool mallard, double line) {
   // Facing -x, the head leading; a mallard drake has a green head and a white collar.

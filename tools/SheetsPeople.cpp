@@ -162,11 +162,16 @@ void paintPiper(FrameArt& a) {
 
 /// The robot: a boxy tin man on the walking stride, lights blinking, an antenna bobbing.
 void paintRobot(FrameArt& a) {
-  Canvas& c = a.c;
-  const double t = a.loop(), line = a.line();
-  const double s = 1.5;
+  robot(a.c, Xf{a.w() / 2, 0, 1.5}, a.loop(), a.h() - 1, a.line());
+}
+
+}  // namespace
+
+void robot(Canvas& c, const Xf& place, double t, double floorY, double line) {
+  const double s = place.s;
+  const int blink = static_cast<int>(t * 15);
   const Pose stride = figure::walk(t);
-  const Xf at = figure::standingOn(stride, Xf{a.w() / 2, 0, s}, a.h() - 1);
+  const Xf at = figure::standingOn(stride, place, floorY);
   const figure::Skeleton sk = figure::skeleton(stride, at);
   auto leg = [&](Point knee, Point ankle, const Colour& colour) {
     const Point pts[] = {sk.pelvis, knee, ankle};
@@ -176,8 +181,8 @@ void paintRobot(FrameArt& a) {
   leg(sk.farKnee, sk.farAnkle, art::kMetalDark);
   const Xf body{sk.pelvis.x, sk.pelvis.y, s};
   poly(c, body, {{-16, 2}, {16, 2}, {18, -40}, {-18, -40}}, art::kMetal, line);
-  c.rect(body(-10, -32).x, body(-10, -32).y, 8 * s, 6 * s, (a.step / 3) % 2 ? art::kRed : art::kYellow);
-  c.rect(body(2, -32).x, body(2, -32).y, 8 * s, 6 * s, (a.step / 3) % 2 ? art::kYellow : art::kRed);
+  c.rect(body(-10, -32).x, body(-10, -32).y, 8 * s, 6 * s, (blink / 3) % 2 ? art::kRed : art::kYellow);
+  c.rect(body(2, -32).x, body(2, -32).y, 8 * s, 6 * s, (blink / 3) % 2 ? art::kYellow : art::kRed);
   leg(sk.nearKnee, sk.nearAnkle, art::kMetal);
   poly(c, body, {{-13, -42}, {13, -42}, {13, -66}, {-13, -66}}, art::kMetal, line);
   eye(c, body, -5, -56, 4, 1, 0, 2);
@@ -189,6 +194,8 @@ void paintRobot(FrameArt& a) {
   const Point arm[] = {body(14, -36), body(18 + 10 * wave(t), -18), body(22 + 12 * wave(t), -4)};
   limb(c, Xf{}, arm, 6 * s, art::kMetal, line);
 }
+
+namespace {
 
 constexpr SheetPainter kPainters[] = {
     {"sprites_policia", "poli", paintPoliceman},

@@ -537,35 +537,11 @@ void paintOldObstacle(FrameArt& a) {
 
 // --- the helicopter (dormant) -----------------------------------------------------------------------------
 
-void helicopterBody(Canvas& c, double w, double h, bool broken, int k, double line) {
-  const double blade = 56 - 26 * (k % 2);  // the turning blades, seen at two angles
-  const Xf at{w / 2 + 6, h * 0.55, 1, broken ? 18.0 + k * 6 : -6.0};
-  const Point boom[] = {at(-20, -6), at(-62, -30)};
-  limb(c, Xf{}, boom, 10, art::kYellow, line);
-  oval(c, at, -64, -30, 10, 10, art::kMetal, line);
-  oval(c, at, 0, 0, 40, 30, art::kYellow, line);
-  oval(c, at, 12, -4, 22, 18, art::kGlass, line);
-  const Point skid[] = {at(-26, 38), at(30, 38)};
-  limb(c, Xf{}, skid, 3, kInk, 1);
-  c.line(at(-10, 26).x, at(-10, 26).y, at(-14, 38).x, at(-14, 38).y, kInk, 3);
-  c.line(at(14, 26).x, at(14, 26).y, at(18, 38).x, at(18, 38).y, kInk, 3);
-  const Point mast[] = {at(0, -30), at(0, -40)};
-  limb(c, Xf{}, mast, 5, kInk, 0);
-  if (broken) {
-    const Point blade[] = {at(0, -42), at(30, -56), at(44, -44)};
-    limb(c, Xf{}, blade, 4, art::kMetalDark, 1.5);
-    smokePuff(c, at.at(-30, -10), 12 + k * 4, art::kShadow, line);
-  } else {
-    const Point blades[] = {at(-blade, -42), at(blade, -42)};
-    limb(c, Xf{}, blades, 4, art::kMetalDark, 1.5);
-  }
-}
-
 void paintHelicopter(FrameArt& a) {
-  helicopterBody(a.c, a.w(), a.h(), false, a.step, a.line());
+  helicopter(a.c, Xf{a.w() / 2 + 6, a.h() * 0.55, 1}, false, a.step, a.line());
 }
 void paintBrokenHelicopter(FrameArt& a) {
-  helicopterBody(a.c, a.w(), a.h(), true, a.step, a.line());
+  helicopter(a.c, Xf{a.w() / 2 + 6, a.h() * 0.55, 1}, true, a.step, a.line());
 }
 
 /// The rotor seen turning: its blades blurred in three positions.
@@ -585,10 +561,7 @@ void paintRotor(FrameArt& a) {
 void paintPaperPlane(FrameArt& a) {
   // One rock to each side and back while it bobs, so every step of the loop, the seam's too, is alike.
   const double rock = 6 * wave(a.loop());
-  const Xf at{a.w() / 2, a.h() / 2 + 4 + 2 * waveCos(a.loop()), 1, rock};
-  poly(a.c, at, {{70, 0}, {-60, -26}, {-30, 0}}, art::kWhite, a.line());
-  poly(a.c, at, {{70, 0}, {-30, 0}, {-52, 22}}, shaded(art::kWhite, 0.85), a.line());
-  stroke(a.c, at, {{66, 0}, {-30, 0}}, 2, art::kShadow);
+  paperPlane(a.c, Xf{a.w() / 2, a.h() / 2 + 4 + 2 * waveCos(a.loop()), 1, rock}, a.line());
 }
 
 // --- the hunt (dormant)
@@ -712,6 +685,36 @@ constexpr SheetPainter kPainters[] = {
 };
 
 }  // namespace
+
+void helicopter(Canvas& c, const Xf& centre, bool broken, int k, double line) {
+  const double blade = 56 - 26 * (k % 2);  // the turning blades, seen at two angles
+  const Xf at = centre.at(0, 0, broken ? 18.0 + k * 6 : -6.0);
+  const Point boom[] = {at(-20, -6), at(-62, -30)};
+  limb(c, Xf{}, boom, 10, art::kYellow, line);
+  oval(c, at, -64, -30, 10, 10, art::kMetal, line);
+  oval(c, at, 0, 0, 40, 30, art::kYellow, line);
+  oval(c, at, 12, -4, 22, 18, art::kGlass, line);
+  const Point skid[] = {at(-26, 38), at(30, 38)};
+  limb(c, Xf{}, skid, 3, kInk, 1);
+  stroke(c, at, {{-10, 26}, {-14, 38}}, 3);
+  stroke(c, at, {{14, 26}, {18, 38}}, 3);
+  const Point mast[] = {at(0, -30), at(0, -40)};
+  limb(c, Xf{}, mast, 5, kInk, 0);
+  if (broken) {
+    const Point blade[] = {at(0, -42), at(30, -56), at(44, -44)};
+    limb(c, Xf{}, blade, 4, art::kMetalDark, 1.5);
+    smokePuff(c, at.at(-30, -10), 12 + k * 4, art::kShadow, line);
+  } else {
+    const Point blades[] = {at(-blade, -42), at(blade, -42)};
+    limb(c, Xf{}, blades, 4, art::kMetalDark, 1.5);
+  }
+}
+
+void paperPlane(Canvas& c, const Xf& at, double line) {
+  poly(c, at, {{70, 0}, {-60, -26}, {-30, 0}}, art::kWhite, line);
+  poly(c, at, {{70, 0}, {-30, 0}, {-52, 22}}, shaded(art::kWhite, 0.85), line);
+  stroke(c, at, {{66, 0}, {-30, 0}}, 2, art::kShadow);
+}
 
 void newspaper(Canvas& c, const Xf& at, double w, double h, double line) {
   const double hw = w / 2, hh = h / 2;
