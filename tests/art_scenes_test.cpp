@@ -211,4 +211,39 @@ TEST_F(ArtScenes, TheRocketFlight) {
   EXPECT_TRUE(redNear(s, 420, 300, 40)) << "the hero on his rocket is not where the game puts him";
 }
 
+// The level cards as the card list shows them: the panel under its frame and tab, the hero's name and
+// the card's title written above it by the game, the list turned; the fourth card locked.
+TEST_F(ArtScenes, TheLevelCards) {
+  platform::ImagePtr ground = rig.display().newImage(nullptr, "vinetas/FondoNiveles.jpg", -95, -50);
+  ground->rotation = -5;
+  ground->yScale = 1.2;
+  GroupPtr list = rig.display().newGroup();
+  struct Card {
+    const char* panel;
+    const char* title;
+    bool locked;
+  };
+  const Card cards[] = {{"vinetas/Vineta_05.jpg", "LA LEY", false},
+                        {"vinetas/Vineta_06.jpg", "SPUTNIK", false},
+                        {"vinetas/Vineta_01.jpg", "PESCANDO", false},
+                        {"vinetas/Vineta_03.jpg", "AIRE PURO", true}};
+  for (int i = 0; i < 4; ++i) {
+    GroupPtr card = rig.display().newGroup(list);
+    card->y = i * 430;
+    if (!cards[i].locked) rig.display().newImage(card, "vinetas/FondoVinetas.png", 7, 220)->alpha = 0.7;
+    rig.display().newImage(card, cards[i].panel, 5, 220)->alpha = cards[i].locked ? 0.4 : 1;
+    platform::TextPtr name = rig.display().newText(card, "BRUVELO", 20, 120, "Brady Bunch Remastered", 65);
+    name->setTextColor(189, 37, 52);
+    platform::TextPtr title =
+        rig.display().newText(card, cards[i].title, 280, 130, "Brady Bunch Remastered", 55);
+    title->setTextColor(0, 0, 0);
+    if (cards[i].locked) rig.display().newImage(card, "vinetas/candado.png", 0, 205);
+  }
+  list->xScale = list->yScale = 0.5;
+  list->rotation = -20;
+  list->x = 130;
+  list->y = -40;
+  shoot("art-level-cards");
+}
+
 }  // namespace
