@@ -367,13 +367,14 @@ void drawHead(Canvas& c, const Look& look, const Pose& p, const Body& b, double 
   spot(c, head, -6, 2.3, 1.4, 2.2, shaded(l.skin));
   if (l.beard)
     poly(c, head, {{-9, 4}, {-2, 9}, {10, 10}, {15, 6}, {13, 14}, {6, 19}, {-3, 18}, {-9, 12}}, l.hair, line);
-  drawEye(c, p, head, line);
-  drawMouth(c, l, p, head, line);
   // The nose: the bigger the nose, the further it stands out.
   const double n = l.nose;
   const std::vector<Point> nose = smoothLoop(
       std::vector<Point>{{9, -3}, {13 + 4 * n, -3 - n}, {15 + 6 * n, 2}, {12 + 4 * n, 5 + 2 * n}, {9, 4}}, 6);
   toned(c, head, nose, toneOf(l.skin), std::vector<Point>{{6, 2 + n}, {30, 1 + n}, {30, 12}, {6, 12}}, line);
+  // The eye and the mouth over the nose's root, so that no pose hides them.
+  drawEye(c, p, head, line);
+  drawMouth(c, l, p, head, line);
   if (l.moustache)
     poly(c, head, {{7, 6}, {13 + 3 * n, 5.5}, {17 + 3 * n, 9}, {12, 8.5}, {9, 10}, {4, 9}}, l.hair, line);
   drawHat(c, bare, head, line, false);

@@ -126,7 +126,7 @@ void paintCrash(FrameArt& a) {
   const int k = a.step % 3;
   Pose p;
   p.tilt = -90;
-  p.head = 22;
+  p.head = 12;
   p.eyes = k == 2 ? Eyes::Closed : Eyes::Dazed;
   p.mouth = k == 1 ? Mouth::Oh : Mouth::Flat;
   p.nearLeg = k == 1 ? figure::Joint{85, 50} : figure::Joint{70, 80};
@@ -142,7 +142,7 @@ void paintCrash(FrameArt& a) {
   const figure::Skeleton s = figure::skeleton(p, at);
   for (int i = 0; i < 3; ++i) {
     const double turn = i / 3.0 + k * 0.11;
-    const Xf ring{s.head.x, s.head.y - 30, 1};
+    const Xf ring{s.head.x + 6, s.head.y - 50, 1};
     star(a.c, ring, 20 * waveCos(turn), 6 * wave(turn), 6, 2.6, 5, art::kYellow, kThinLine);
   }
 }
