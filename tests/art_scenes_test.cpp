@@ -10,6 +10,7 @@
 #include "core/Globals.hpp"
 #include "core/cGraficos.hpp"
 #include "platform/runtime/Engine.hpp"
+#include "tests/support/SheetPictures.hpp"
 #include "tests/support/TestRig.hpp"
 
 namespace {
@@ -51,13 +52,14 @@ class ArtScenes : public ::testing::Test {
     rig.display().newImage(nullptr, path, left, top);
   }
 
-  /// Draws the stage into build/<preset>/<name>.png and reads it back.
-  testing_rig::Screen shoot(const std::string& name) {
+  /// Draws the stage into build/<preset>/<name>.png and reads that file back (each scene its own
+  /// file: the scenes may run side by side).
+  sheet_pictures::Picture shoot(const std::string& name) {
     rig.engine().setDrawing(true);
     rig.step();
     const std::string path = std::string(BRUVELO_BINARY_DIR) + "/" + name + ".png";
     EXPECT_TRUE(rig.engine().saveScreenshot(path)) << path;
-    return rig.screen();
+    return sheet_pictures::load(path);
   }
 
   TestRig rig{std::string(BRUVELO_BINARY_DIR) + "/assets"};
@@ -70,7 +72,8 @@ bool heroRed(unsigned argb) {
 }
 
 /// Whether the hero's red shows in the box about (x, y).
-bool redNear(const testing_rig::Screen& s, int x, int y, int reach) {
+bool redNear(const sheet_pictures::Picture& s, int x, int y, int reach) {
+  if (!s.loaded) return false;
   for (int dy = -reach; dy <= reach; ++dy)
     for (int dx = -reach; dx <= reach; ++dx)
       if (heroRed(s.at(x + dx, y + dy))) return true;
@@ -111,7 +114,7 @@ TEST_F(ArtScenes, ThePrisonRun) {
   put(nullptr, "sombraBlanda", "sombra", 150, 660, 5);
   put(nullptr, "policia", "carrera", 25 + 125, 380 + 125, 6);
   picture("scrolls/fondo_periodico.png", -95, -45);
-  const testing_rig::Screen s = shoot("art-prison-run");
+  const sheet_pictures::Picture s = shoot("art-prison-run");
   EXPECT_TRUE(redNear(s, 330, 440, 12)) << "the hero's shirt is not where the game puts him";
 }
 
@@ -143,7 +146,7 @@ TEST_F(ArtScenes, TheWatersideRun) {
   put(nullptr, "nivel_1_bruvelo", "carrera", 390, 452.5, 3);
   put(nullptr, "efecto_salpicadura", "salpicadura", 200, 590, 5);
   picture("scrolls/fondo_periodico.png", -95, -45);
-  const testing_rig::Screen s = shoot("art-waterside-run");
+  const sheet_pictures::Picture s = shoot("art-waterside-run");
   EXPECT_TRUE(redNear(s, 395, 445, 12)) << "the hero's shirt is not where the game puts him";
 }
 
@@ -178,7 +181,7 @@ TEST_F(ArtScenes, TheRocketLaunch) {
   dividers->y = 321;
   put(dividers, "nivel_6_cohete", "separador", 200, 0);
   put(dividers, "nivel_6_cohete", "separador", 400, 0);
-  const testing_rig::Screen s = shoot("art-rocket-launch");
+  const sheet_pictures::Picture s = shoot("art-rocket-launch");
   EXPECT_TRUE(redNear(s, 600, 480, 40)) << "the hero on his rocket is not where the game puts him";
 }
 
@@ -207,7 +210,7 @@ TEST_F(ArtScenes, TheRocketFlight) {
   put(nullptr, "patos", "pato2_lento", 820, 390, 5);
   put(nullptr, "avion_papel", "avion_papel", 600, 430, 2, 0, 0.6);
   picture("scrolls/fondo_periodico.png", -95, -45);
-  const testing_rig::Screen s = shoot("art-rocket-flight");
+  const sheet_pictures::Picture s = shoot("art-rocket-flight");
   EXPECT_TRUE(redNear(s, 420, 300, 40)) << "the hero on his rocket is not where the game puts him";
 }
 
