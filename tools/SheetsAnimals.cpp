@@ -293,7 +293,7 @@ void paintSheep(FrameArt& a) {
 void paintCat(FrameArt& a) {
   const std::string_view n = a.name;
   if (a.module == "sprites_nivel_1_obstaculos_decorativos") {
-    cat(a.c, Xf{a.w() / 2 - 4, a.h() - 1, 1.3}, 1, kGinger, a.line());
+    cat(a.c, Xf{58, a.h() - 1, 0.85}, 1, kGinger, a.line());
   } else if (n == "gato2.png") {
     cat(a.c, Xf{a.w() / 2 + 4, a.h() - 1, 1.0}, 2, kCat, a.line());
   } else {

@@ -216,9 +216,9 @@ void paintPowerFill(FrameArt& a) {
 void paintLivesHead(FrameArt& a) {
   figure::Pose p;
   p.mouth = figure::Mouth::Grin;
-  const double s = 0.95;
-  // Only the head shows: the body lies below the box.
-  figure::draw(a.c, figure::heroLook(), p, Xf{a.w() / 2 - 4, a.h() / 2 + 32 * s + 8, s}, a.line());
+  const double s = 1.25;
+  // Only the head shows, filling the icon: the body lies below the box.
+  figure::draw(a.c, figure::heroLook(), p, Xf{a.w() / 2 - 7, a.h() / 2 + 6 + 46 * s, s}, a.line());
 }
 
 /// The interface's fuel gauge: a jerrycan and a bar with its window; the second frame is the bar's
