@@ -384,150 +384,134 @@ void drawHead(Canvas& c, const Look& look, const Pose& p, const Body& b, double 
 
 // --- looks -------------------------------------------------------------------------------------------
 
+// Each look names what differs from a plain person; the fields stand in the order `Look` declares them.
+
 Look heroLook() {
-  Look l;
-  l.shirt = art::kRed;
-  l.trousers = art::kTrousers;
-  l.skin = art::kSkin;
-  l.hair = art::kBlack;
-  l.shoes = art::kWhite;
-  l.hat = art::kWhite;
-  l.hatTrim = art::kRed;
-  l.headgear = Hat::Cap;
-  l.nose = 1.7;
-  return l;
+  return {.shirt = art::kRed,
+          .trousers = art::kTrousers,
+          .skin = art::kSkin,
+          .hair = art::kBlack,
+          .shoes = art::kWhite,
+          .hat = art::kWhite,
+          .hatTrim = art::kRed,
+          .headgear = Hat::Cap,
+          .nose = 1.7};
 }
 
 Look policeLook() {
-  Look l;
-  l.shirt = art::kNavy;
-  l.trousers = art::kUniform;
-  l.skin = art::kSkin;
-  l.hair = art::kInk;
-  l.shoes = art::kInk;
-  l.hat = art::kNavy;
-  l.hatTrim = art::kInk;
-  l.headgear = Hat::PoliceCap;
-  l.longSleeves = true;
-  l.nose = 1.1;
-  l.belly = 0.6;
-  l.moustache = true;
-  return l;
+  return {.shirt = art::kNavy,
+          .trousers = art::kUniform,
+          .skin = art::kSkin,
+          .hair = art::kInk,
+          .shoes = art::kInk,
+          .hat = art::kNavy,
+          .hatTrim = art::kInk,
+          .headgear = Hat::PoliceCap,
+          .longSleeves = true,
+          .nose = 1.1,
+          .belly = 0.6,
+          .moustache = true};
 }
 
 Look anglerLook() {
-  Look l;
-  l.shirt = art::kYellow;
-  l.trousers = art::kOilskin;
-  l.skin = art::kSkin;
-  l.hair = art::kShadow;
-  l.shoes = art::kInk;
-  l.hat = art::kYellow;
-  l.hatTrim = art::kYellow;
-  l.headgear = Hat::SouWester;
-  l.longSleeves = true;
-  l.nose = 1.2;
-  l.beard = true;
-  return l;
+  return {.shirt = art::kYellow,
+          .trousers = art::kOilskin,
+          .skin = art::kSkin,
+          .hair = art::kShadow,
+          .shoes = art::kInk,
+          .hat = art::kYellow,
+          .hatTrim = art::kYellow,
+          .headgear = Hat::SouWester,
+          .longSleeves = true,
+          .nose = 1.2,
+          .beard = true};
 }
 
 Look prisonerLook() {
-  Look l;
-  l.shirt = art::kWhite;
-  l.trousers = art::kWhite;
-  l.skin = art::kSkin;
-  l.hair = art::kHairBrown;
-  l.shoes = art::kInk;
-  l.headgear = Hat::Bald;
-  l.nose = 1.1;
-  l.stripes = true;
-  l.belly = 0.3;
-  return l;
+  return {.shirt = art::kWhite,
+          .trousers = art::kWhite,
+          .skin = art::kSkin,
+          .hair = art::kHairBrown,
+          .shoes = art::kInk,
+          .headgear = Hat::Bald,
+          .nose = 1.1,
+          .belly = 0.3,
+          .stripes = true};
 }
 
 Look nurseLook() {
-  Look l;
-  l.shirt = art::kWhite;
-  l.trousers = art::kWhite;
-  l.skin = art::kSkin;
-  l.hair = art::kHairBrown;
-  l.shoes = art::kWhite;
-  l.headgear = Hat::NurseCap;
-  l.skirt = true;
-  return l;
+  return {.shirt = art::kWhite,
+          .trousers = art::kWhite,
+          .skin = art::kSkin,
+          .hair = art::kHairBrown,
+          .shoes = art::kWhite,
+          .headgear = Hat::NurseCap,
+          .skirt = true};
 }
 
 Look madmanLook() {
-  Look l;
-  l.shirt = art::kWhite;
-  l.trousers = art::kTile;
-  l.skin = art::kSkin;
-  l.hair = art::kOrange;
-  l.shoes = art::kShadow;
-  l.headgear = Hat::Hair;
-  l.longSleeves = true;
-  l.nose = 1.2;
-  return l;
+  return {.shirt = art::kWhite,
+          .trousers = art::kTile,
+          .skin = art::kSkin,
+          .hair = art::kOrange,
+          .shoes = art::kShadow,
+          .headgear = Hat::Hair,
+          .longSleeves = true,
+          .nose = 1.2};
 }
 
 Look ladyLook() {
-  Look l;
-  l.shirt = art::kPink;
-  l.trousers = art::kFlower;
-  l.skin = art::kSkin;
-  l.hair = art::kYellow;
-  l.shoes = art::kFlower;
-  l.headgear = Hat::Bun;
-  l.skirt = true;
-  return l;
+  return {.shirt = art::kPink,
+          .trousers = art::kFlower,
+          .skin = art::kSkin,
+          .hair = art::kYellow,
+          .shoes = art::kFlower,
+          .headgear = Hat::Bun,
+          .skirt = true};
 }
 
 Look bigLadyLook() {
-  Look l = ladyLook();
-  l.shirt = art::kLilac;
-  l.trousers = art::kLilac;
-  l.hair = art::kHairBrown;
-  l.belly = 1;
-  return l;
+  return {.shirt = art::kLilac,
+          .trousers = art::kLilac,
+          .skin = art::kSkin,
+          .hair = art::kHairBrown,
+          .shoes = art::kFlower,
+          .headgear = Hat::Bun,
+          .belly = 1,
+          .skirt = true};
 }
 
 Look gentlemanLook() {
-  Look l;
-  l.shirt = art::kWhite;
-  l.trousers = art::kOrange;
-  l.skin = art::kSkin;
-  l.hair = art::kShadow;
-  l.shoes = art::kWood;
-  l.headgear = Hat::Bald;
-  l.belly = 0.8;
-  l.moustache = true;
-  l.nose = 1.2;
-  return l;
+  return {.shirt = art::kWhite,
+          .trousers = art::kOrange,
+          .skin = art::kSkin,
+          .hair = art::kShadow,
+          .shoes = art::kWood,
+          .headgear = Hat::Bald,
+          .nose = 1.2,
+          .belly = 0.8,
+          .moustache = true};
 }
 
 Look childLook() {
-  Look l;
-  l.shirt = art::kYellow;
-  l.trousers = art::kWater;
-  l.skin = art::kSkin;
-  l.hair = art::kHairBrown;
-  l.shoes = art::kRed;
-  l.headgear = Hat::Hair;
-  return l;
+  return {.shirt = art::kYellow,
+          .trousers = art::kWater,
+          .skin = art::kSkin,
+          .hair = art::kHairBrown,
+          .shoes = art::kRed,
+          .headgear = Hat::Hair};
 }
 
 Look piperLook() {
-  Look l;
-  l.shirt = art::kMallard;
-  l.trousers = art::kYellow;
-  l.skin = art::kSkin;
-  l.hair = art::kOrange;
-  l.shoes = art::kWoodDark;
-  l.hat = art::kMallard;
-  l.hatTrim = art::kRed;
-  l.headgear = Hat::Hair;
-  l.longSleeves = true;
-  return l;
+  return {.shirt = art::kMallard,
+          .trousers = art::kYellow,
+          .skin = art::kSkin,
+          .hair = art::kOrange,
+          .shoes = art::kWoodDark,
+          .hat = art::kMallard,
+          .hatTrim = art::kRed,
+          .headgear = Hat::Hair,
+          .longSleeves = true};
 }
 
 // --- posing ------------------------------------------------------------------------------------------

@@ -20,8 +20,8 @@ enum class Mouth { Smile, Open, Oh, Flat, Grit, Whistle, Grin };
 
 /// What tells one person from another: clothes, skin, hair and face.
 struct Look {
-  Colour shirt, trousers, skin, hair, shoes;
-  Colour hat, hatTrim;  ///< crown and peak (or band)
+  Colour shirt{}, trousers{}, skin{}, hair{}, shoes{};
+  Colour hat{}, hatTrim{};  ///< crown and peak (or band)
   Hat headgear = Hat::Hair;
   bool longSleeves = false;
   double nose = 1;   ///< the hero's is much bigger than anyone's
