@@ -3,8 +3,6 @@
 // pixels the game measures (gauge fills and windows, the prison wall's overlaps), and comes out the
 // same, byte for byte, from two runs of the generator.
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,52 +17,20 @@
 
 #include "sheets/Catalogo.hpp"
 #include "sheets/Empaquetado.hpp"
+#include "tests/support/SheetPictures.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using sheet_pictures::builtImage;
+using sheet_pictures::builtSheet;
+using sheet_pictures::builtSheets;
+using sheet_pictures::imageName;
+using sheet_pictures::Picture;
+using sheet_pictures::Sheet;
 using sheets::CuadroHoja;
 using sheets::DatosHoja;
 using sheets::Rect;
-
-/// Where the game reads a module's image, below the assets folder.
-std::string imageName(std::string_view module) {
-  return module == "botones" ? "botones.png" : "sprites/" + std::string(module) + ".png";
-}
-
-std::string builtImage(std::string_view module) {
-  return std::string(BRUVELO_BINARY_DIR) + "/assets/" + imageName(module);
-}
-
-/// A PNG read back as ARGB words; `loaded` false when it could not be read.
-struct Picture {
-  bool loaded = false;
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> argb;
-
-  std::uint32_t at(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
-  int alpha(int x, int y) const { return static_cast<int>(at(x, y) >> 24); }
-};
-
-Picture load(const std::string& path) {
-  Picture p;
-  SDL_Surface* raw = IMG_Load(path.c_str());
-  if (!raw) return p;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!s) return p;
-  p.loaded = true;
-  p.width = s->w;
-  p.height = s->h;
-  p.argb.resize(static_cast<std::size_t>(s->w) * s->h);
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
-    std::copy(row, row + s->w, p.argb.begin() + static_cast<std::ptrdiff_t>(y) * s->w);
-  }
-  SDL_FreeSurface(s);
-  return p;
-}
 
 std::string frameTrace(std::size_t index, const CuadroHoja& f) {
   return "frame " + std::to_string(index + 1) + " \"" + f.name + "\"";
@@ -73,23 +39,6 @@ std::string frameTrace(std::size_t index, const CuadroHoja& f) {
 bool inside(const Rect& r, int width, int height) {
   return r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= width &&
          r.y + r.height <= height;
-}
-
-/// Every module's descriptor with its image as the build generated it.
-struct Sheet {
-  std::string module;
-  DatosHoja data;
-  Picture image;
-};
-
-const std::vector<Sheet>& builtSheets() {
-  static const std::vector<Sheet> all = [] {
-    std::vector<Sheet> v;
-    for (const sheets::ModuloHoja& m : sheets::fModulosHoja())
-      v.push_back({std::string(m.name), m.getSpriteSheetData(), load(builtImage(m.name))});
-    return v;
-  }();
-  return all;
 }
 
 TEST(SheetImages, ExistWithTheirDescriptorsSizeAndHoldEveryFrame) {
@@ -169,13 +118,6 @@ TEST(SheetImages, TellApartFramesOfOneSize) {
       }
     }
   }
-}
-
-const Sheet* builtSheet(std::string_view module) {
-  for (const Sheet& s : builtSheets())
-    if (s.module == module && s.image.loaded) return &s;
-  ADD_FAILURE() << "no image for " << module;
-  return nullptr;
 }
 
 const CuadroHoja* frameNamed(const Sheet& s, std::string_view name) {

@@ -27,6 +27,9 @@ std::span<const PictureArt> topPictures();     ///< "interfaz/" masks and the to
 /// Every picture, folder by folder, in the order the contact sheet shows them.
 std::vector<PictureArt> allPictures();
 
+/// A light checkerboard over the box, behind a picture whose transparent parts must show.
+void checkerboard(Canvas& c, double x, double y, double w, double h, double square);
+
 /// Reads every picture back from the assets folder `root` and lays them out as thumbnails, each with
 /// its file name, in one PNG at `file`. Returns how many pictures could not be read (each shows as a
 /// crossed box), plus one when the sheet itself cannot be written.

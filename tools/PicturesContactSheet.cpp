@@ -14,17 +14,16 @@ namespace {
 constexpr int kColumns = 8;
 constexpr double kThumbW = 210, kThumbH = 150, kCaption = 34, kGap = 16, kHeader = 70;
 
-void checkerboard(Canvas& c, double x, double y, double w, double h) {
-  constexpr double kSquare = 10;
+}  // namespace
+
+void checkerboard(Canvas& c, double x, double y, double w, double h, double square) {
   c.rect(x, y, w, h, Colour::rgb(250, 250, 250));
   c.clip(x, y, w, h);
-  for (double sy = y; sy < y + h; sy += kSquare)
-    for (double sx = x + (int((sy - y) / kSquare) % 2) * kSquare; sx < x + w; sx += 2 * kSquare)
-      c.rect(sx, sy, kSquare, kSquare, Colour::rgb(218, 218, 218));
+  for (double sy = y; sy < y + h; sy += square)
+    for (double sx = x + (int((sy - y) / square) % 2) * square; sx < x + w; sx += 2 * square)
+      c.rect(sx, sy, square, square, Colour::rgb(218, 218, 218));
   c.unclip();
 }
-
-}  // namespace
 
 int writeContactSheet(const std::string& root, const std::string& file) {
   const std::vector<PictureArt> pictures = allPictures();
@@ -38,7 +37,7 @@ int writeContactSheet(const std::string& root, const std::string& file) {
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const std::string name(pictures[i].path);
     const double x = kGap + (i % kColumns) * cellW, y = kHeader + (i / kColumns) * cellH;
-    checkerboard(c, x, y, kThumbW, kThumbH);
+    checkerboard(c, x, y, kThumbW, kThumbH, 10);
     int w = 0, h = 0;
     if (!c.picture(root + "/" + name, x, y, kThumbW, kThumbH, &w, &h)) {
       ++missing;

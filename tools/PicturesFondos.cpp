@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/Figure.hpp"
 #include "tools/Pictures.hpp"
 #include "tools/PicturesFigures.hpp"
 #include "tools/PicturesKit.hpp"
@@ -30,12 +31,17 @@ void paintLogoVusquel(Canvas& c) {
   }
 }
 
-/// The game's logo: the hero waving from a white disc, his name under him.
+/// The game's logo: the hero, the sheets' own figure, running flat out across a white disc, his
+/// name under him.
 void paintLogo(Canvas& c) {
   const double w = c.width();
   c.ellipse(w / 2, 150, 128, 128, kWhite, kInk, 5);
   c.ellipse(w / 2, 150, 116, 116, kWhite, kRed, 6);
-  bruvelo(c, w / 2 - 6, 262, 2.3, Pose::Wave);
+  for (int i = 0; i < 3; ++i) c.line(w / 2 - 104, 120 + i * 30, w / 2 - 56, 120 + i * 30, kInk, 4);
+  figure::Pose run = figure::run(0.3);
+  run.mouth = figure::Mouth::Grin;
+  const sheetart::Xf at = figure::standingOn(run, sheetart::Xf{w / 2 + 2, 0, 1.85}, 262);
+  figure::draw(c, figure::heroLook(), run, at, sheetart::kLine + 1);
   title(c, "BRUVELO", w / 2, 334, titleSize(c, "BRUVELO", 120, w - 30));
 }
 

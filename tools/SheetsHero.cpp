@@ -1,0 +1,359 @@
+// The hero in every sheet that draws him: the runner rows (run, jump, fall into a hole, crash, the
+// cap that flies off), the walker, the rocket rider, the burnt hero, the pilot and the hunter. All of
+// them are the one figure model posed frame by frame.
+//
+// Anchors. Every frame of a runner sheet is shown centred where the run frame was, so the figure is
+// placed from the run's centre: the pelvis stays at the run's average place in the run, the jump and
+// the fall, and the crash lies on the floor the game lays it on (30 px lower, since the crash sprite
+// is moved down by that much).
+
+#include <cmath>
+#include <string>
+
+#include "tools/Figure.hpp"
+#include "tools/SheetArt.hpp"
+#include "tools/SheetImages.hpp"
+#include "tools/SheetThings.hpp"
+
+namespace tools::sheetart {
+
+namespace {
+
+using figure::Eyes;
+using figure::Mouth;
+using figure::Pose;
+
+constexpr double kRunScale = 1.6;  ///< model units to pixels in a 210 x 210 run frame
+constexpr double kRunBox = 210;
+constexpr double kPelvisX = 101;   ///< the pelvis's place across the run frame: the body fills the hitbox
+constexpr double kCrashDrop = 30;  ///< the crash sprite stands this much lower than the run's
+
+bool has(std::string_view s, std::string_view part) {
+  return s.find(part) != std::string_view::npos;
+}
+
+/// The pelvis's average height in the run frame, measured from the run's own poses.
+double runPelvisY() {
+  static const double y = [] {
+    double sum = 0;
+    for (int i = 0; i < 20; ++i)
+      sum += figure::standingOn(figure::run(i / 20.0), Xf{kPelvisX, 0, kRunScale}, kRunBox - 1).y;
+    return sum / 20;
+  }();
+  return y;
+}
+
+/// The frame of reference with the pelvis where the run frame has it, in a box of this frame's size
+/// centred on the run frame's centre.
+Xf fromRun(const FrameArt& a, double scale = kRunScale) {
+  return {kPelvisX + (a.w() - kRunBox) / 2, runPelvisY() + (a.h() - kRunBox) / 2, scale};
+}
+
+void paintRun(FrameArt& a) {
+  const Pose p = figure::run(a.loop());
+  const Xf at = figure::standingOn(p, fromRun(a), a.h() - 1);
+  figure::draw(a.c, figure::heroLook(), p, at, a.line());
+}
+
+/// The jump: up off the ground, two tucked frames at the top that alternate, and the way down.
+void paintJump(FrameArt& a) {
+  Pose p;
+  p.tilt = 8;
+  switch (a.step) {
+    case 0:  // the push: back leg straight, front knee up, arms thrown up
+      p.nearLeg = {-30, 10};
+      p.farLeg = {55, 95};
+      p.nearArm = {150, 20};
+      p.farArm = {130, 30};
+      p.mouth = Mouth::Open;
+      p.nearFoot = -20;
+      break;
+    case 1:
+    case 2: {  // tucked at the top, the arms windmilling
+      const bool second = a.step == 2;
+      p.nearLeg = {70, 120};
+      p.farLeg = {55, 110};
+      p.nearArm = second ? figure::Joint(160, 10) : figure::Joint(120, 40);
+      p.farArm = second ? figure::Joint(110, 40) : figure::Joint(165, 10);
+      p.mouth = Mouth::Grin;
+      p.eyes = Eyes::Wide;
+      p.tilt = 4;
+      break;
+    }
+    default:  // the way down: legs reaching for the ground, arms out for balance
+      p.nearLeg = {22, 30};
+      p.farLeg = {-8, 15};
+      p.nearArm = {120, -20};
+      p.farArm = {140, -10};
+      p.mouth = Mouth::Oh;
+      p.nearFoot = 10;
+      p.farFoot = 5;
+      p.tilt = 0;
+      break;
+  }
+  figure::draw(a.c, figure::heroLook(), p, fromRun(a), a.line());
+}
+
+/// Into the hole: the first frame drops with the arms flung up, the second is drawn out straight
+/// down, as the fall goes on stretching him. The cap has flown off by then (it is its own sprite).
+void paintFall(FrameArt& a) {
+  Pose p;
+  p.hat = false;
+  p.eyes = Eyes::Wide;
+  p.mouth = Mouth::Oh;
+  p.lookY = -1;
+  p.lookX = 0;
+  if (a.steps > 1 && a.step == 0) {
+    p.nearLeg = {30, 70};
+    p.farLeg = {-10, 40};
+    p.nearArm = {120, -10};
+    p.farArm = {235, 10};
+  } else {
+    p.stretch = 1.18;
+    p.nearLeg = {4, 0};
+    p.farLeg = {-4, 0};
+    p.nearFoot = -40;
+    p.farFoot = -40;
+    p.nearArm = {150, -10};
+    p.farArm = {205, 10};
+  }
+  figure::draw(a.c, figure::heroLook(), p, fromRun(a), a.line());
+}
+
+/// Knocked flat on his back, feet in the air, stars over his head; the second frame kicks, the third
+/// blinks.
+void paintCrash(FrameArt& a) {
+  const int k = a.step % 3;
+  Pose p;
+  p.tilt = -90;
+  p.head = 12;
+  p.eyes = k == 2 ? Eyes::Closed : Eyes::Dazed;
+  p.mouth = k == 1 ? Mouth::Oh : Mouth::Flat;
+  p.nearLeg = k == 1 ? figure::Joint{85, 50} : figure::Joint{70, 80};
+  p.farLeg = k == 1 ? figure::Joint{60, 80} : figure::Joint{90, 40};
+  p.nearFoot = 10;
+  p.farFoot = 10;
+  p.nearArm = {-8, 25};
+  p.farArm = {125, 30};
+  const double floor = a.h() / 2 + (kRunBox - 1 - kRunBox / 2) - kCrashDrop;
+  const Xf at{a.w() / 2 + 8, floor - 13.5 * kRunScale, kRunScale * 0.92};
+  figure::draw(a.c, figure::heroLook(), p, at, a.line());
+  // A ring of little stars turning over his head.
+  const figure::Skeleton s = figure::skeleton(p, at);
+  for (int i = 0; i < 3; ++i) {
+    const double turn = i / 3.0 + k * 0.11;
+    const Xf ring{s.head.x + 6, s.head.y - 50, 1};
+    star(a.c, ring, 20 * waveCos(turn), 6 * wave(turn), 6, 2.6, 5, art::kYellow, kThinLine);
+  }
+}
+
+void paintCap(FrameArt& a) {
+  figure::cap(a.c, figure::heroLook(), Xf{a.w() / 2 - 6, a.h() / 2 + 14, 2.1}, a.line());
+}
+
+/// Walking along, for the strolling rows; the whole stride over the run's frames.
+void paintWalk(FrameArt& a) {
+  Pose p = figure::walk(a.loop());
+  p.mouth = Mouth::Smile;
+  const Xf at = figure::standingOn(p, Xf{a.w() / 2 - 4, 0, kRunScale}, a.h() - 1);
+  figure::draw(a.c, figure::heroLook(), p, at, a.line());
+}
+
+/// Standing still, looking about and breathing; a loop.
+void paintIdle(FrameArt& a) {
+  Pose p;
+  const double t = a.loop();
+  p.nearLeg = {6, 4};
+  p.farLeg = {-6, 4};
+  p.nearArm = {6 + 4 * wave(t), 15};
+  p.farArm = {-6 - 4 * wave(t), 15};
+  p.head = 6 * wave(t);
+  p.lookX = waveCos(t);
+  p.eyes = a.step == 3 ? Eyes::Closed : Eyes::Open;
+  p.tilt = 1.5 * wave(t);
+  const Xf at = figure::standingOn(p, Xf{a.w() / 2 - 4, 0, kRunScale}, a.h() - 1);
+  figure::draw(a.c, figure::heroLook(), p, at, a.line());
+}
+
+// --- the rocket rider --------------------------------------------------------------------------------
+//
+// The rocket is its own sprite, drawn over the hero: centred 20 px left of and above the hero frame's
+// centre, turned 51 degrees in the launch and 44 in the flight. The hero sits astride its upper side,
+// towards the tail, so his feet hang below it; the first frame also draws the rocket itself, exactly
+// where the sprite will show it, so the change at ignition does not jump.
+
+constexpr double kRiderScale = 0.95;
+
+struct Mount {
+  Point centre;    ///< the rocket's centre in the hero frame
+  double degrees;  ///< its turn
+  Point along(double ahead, double above) const {
+    const double r = degrees * M_PI / 180;
+    const Point axis{std::sin(r), -std::cos(r)}, up{-std::cos(r), -std::sin(r)};
+    return {centre.x + axis.x * ahead + up.x * above, centre.y + axis.y * ahead + up.y * above};
+  }
+};
+
+Mount mountOf(const FrameArt& a, double degrees) {
+  return {{a.w() / 2 - 20, a.h() / 2 - 20}, degrees};
+}
+
+void paintRider(FrameArt& a) {
+  const bool launch = a.step < 2;
+  const Mount m = mountOf(a, launch ? 51 : 44);
+  // Sitting on the rocket's upper side: the thighs straddle it (the rocket hides them) and the shins
+  // hang below it.
+  const Point seat = m.along(-32, 19);
+  Pose p;
+  p.nearLeg = {62, 58};
+  p.farLeg = {56, 62};
+  p.nearFoot = 10;
+  p.farFoot = 10;
+  const Point grip = m.along(6, 14);
+  if (launch) {
+    p.tilt = 6;
+    p.mouth = Mouth::Grin;
+    p.nearArm = {62, 8};
+    p.farArm = {55, 15};
+  } else if (a.step < 5) {  // thrust: pressed back, gripping hard, the cap's peak flapping
+    const int k = a.step - 2;
+    p.tilt = -14 + k;
+    p.head = 10;
+    p.mouth = Mouth::Grit;
+    p.eyes = Eyes::Squint;
+    p.nearArm = {74, -4};
+    p.farArm = {66, 4};
+    (void)grip;
+  } else {  // glide: sitting back, arms out like wings, enjoying it
+    const double t = (a.step - 5) / 2.0;
+    p.tilt = -30;
+    p.head = 18;
+    p.mouth = Mouth::Smile;
+    p.eyes = Eyes::Closed;
+    p.nearArm = {118 + 26 * t, -20};
+    p.farArm = {100 + 20 * t, -16};
+  }
+  const Xf at{seat.x, seat.y, kRiderScale};
+  const figure::Look look = figure::heroLook();
+  figure::draw(a.c, look, p, at, a.line());
+  if (a.step >= 2 && a.step < 5) {
+    // Wind lines streaming past him.
+    const int k = a.step - 2;
+    for (int i = 0; i < 3; ++i) {
+      const double y = 30 + i * 16 + k * 5;
+      stroke(a.c, Xf{}, {{4.0 + k * 3, y}, {28.0 + k * 3, y - 5}}, 2.2);
+    }
+  }
+  if (a.step == 0) rocket(a.c, Xf{m.centre.x, m.centre.y, 1, m.degrees}, a.line(), 0, 0);
+}
+
+/// The hero after the engine blew up under him: sitting in a heap, blackened, his hair on end and
+/// smoke rising, blinking out of the soot.
+void paintBurnt(FrameArt& a) {
+  figure::Look look = figure::heroLook();
+  for (Colour* c : {&look.shirt, &look.trousers, &look.skin, &look.shoes, &look.hat, &look.hatTrim})
+    *c = mix(*c, art::kInk, 0.72);
+  Pose p;
+  p.nearLeg = {80, 70};
+  p.farLeg = {70, 80};
+  p.nearArm = {10, 30};
+  p.farArm = {-10, 30};
+  p.tilt = -8;
+  p.eyes = Eyes::Wide;
+  p.mouth = Mouth::Flat;
+  const double s = 0.95;
+  const Xf at{a.w() / 2 - 8, a.h() - 1 - 6 * s, s};
+  for (int i = 0; i < 3; ++i)
+    smokePuff(a.c, Xf{a.w() / 2 + 18.0 + i * 9, 30.0 - i * 10, 1}, 9 - i * 1.5, art::kShadow, a.line());
+  figure::draw(a.c, look, p, at, a.line());
+}
+
+// --- the pilot and the hunter (the dormant minigames) ------------------------------------------------
+
+/// The pilot's upper body, as the helicopter's bubble shows him; the second frame waves.
+void paintPilot(FrameArt& a) {
+  Pose p;
+  p.nearLeg = {85, 90};
+  p.farLeg = {80, 90};
+  p.nearArm = a.step == 0 ? figure::Joint{60, 40} : figure::Joint{150, 30};
+  p.farArm = {55, 40};
+  p.mouth = a.step == 0 ? Mouth::Smile : Mouth::Grin;
+  figure::draw(a.c, figure::heroLook(), p, Xf{a.w() / 2 - 4, a.h() - 22, 0.9}, a.line());
+}
+
+/// Falling out of the broken helicopter, tumbling over four frames.
+void paintPilotFalling(FrameArt& a) {
+  Pose p;
+  p.hat = a.step < 2;
+  p.eyes = Eyes::Wide;
+  p.mouth = Mouth::Oh;
+  p.tilt = 35 + 90 * a.step;
+  p.nearLeg = {30, 60};
+  p.farLeg = {-20, 40};
+  p.nearArm = {150, 20};
+  p.farArm = {120, 40};
+  figure::draw(a.c, figure::heroLook(), p, Xf{a.w() / 2, a.h() / 2 + 10, 0.95}, a.line());
+}
+
+/// Aiming the shotgun: the first frame is the kick of a shot, the next five aim into the five sectors
+/// of the sky, from low to high.
+void paintHunter(FrameArt& a) {
+  const bool kick = a.step == 0;
+  const double elevation = kick ? 70 : 12 + 16 * (a.step - 1);  // degrees above the horizon
+  Pose p;
+  p.nearLeg = {16, 6};
+  p.farLeg = {-14, 6};
+  p.tilt = kick ? -10 : -4;
+  p.head = -elevation * 0.35;
+  p.eyes = kick ? Eyes::Closed : Eyes::Squint;
+  p.mouth = kick ? Mouth::Oh : Mouth::Flat;
+  const double gun = 90 + elevation;  // from the body's down line
+  p.nearArm = {gun - 30, 40};
+  p.farArm = {gun - 10, 10};
+  const Xf at = figure::standingOn(p, Xf{a.w() / 2 - 20, 0, kRunScale}, a.h() - 1);
+  figure::draw(a.c, figure::heroLook(), p, at, a.line(), [&](const figure::Skeleton& s) {
+    const double r = (s.down + gun) * M_PI / 180;
+    const Point dir{std::sin(r), std::cos(r)};
+    const Point stock{s.farHand.x - dir.x * 26, s.farHand.y - dir.y * 26};
+    const Point muzzle{s.farHand.x + dir.x * 62, s.farHand.y + dir.y * 62};
+    const Point pts[] = {stock, s.farHand};
+    limb(a.c, Xf{}, pts, 7, art::kWoodDark, a.line());
+    const Point barrel[] = {s.farHand, muzzle};
+    limb(a.c, Xf{}, barrel, 4.5, art::kMetalDark, a.line());
+  });
+}
+
+/// Every hero frame, told apart by its run's name.
+void paintHero(FrameArt& a) {
+  const std::string run = frameRun(std::string(a.name));
+  if (has(run, "corre")) return paintRun(a);
+  if (has(run, "salta")) return paintJump(a);
+  if (has(run, "choca")) return paintCrash(a);
+  if (has(run, "caminando")) return paintWalk(a);
+  if (has(run, "parado")) return paintIdle(a);
+  if (has(run, "cae")) return paintFall(a);
+  if (has(run, "gorra")) return paintCap(a);
+}
+
+constexpr SheetPainter kPainters[] = {
+    {"sprites_nivel_1_bruvelo", "*", paintHero},
+    {"sprites_nivel_3_bruvelo", "*", paintHero},
+    {"sprites_nivel_5_bruvelo", "*", paintHero},
+    {"sprites_nivel_7_bruvelo", "*", paintHero},
+    {"sprites_nivel_9_bruvelo", "*", paintHero},
+    {"sprites_nivel_10_bruvelo", "*", paintHero},
+    {"sprites_nivel_4_notas", "bruvelo_caminandoN04", paintWalk},
+    {"sprites_nivel_6_bruvelo", "bruvelo_cohete", paintRider},
+    {"sprites_nivel_6_bruvelo_explosion", "bruvelo_choca0001.png", paintBurnt},
+    {"sprites_helicoptero", "bruveloHeli", paintPilot},
+    {"sprites_helicoptero", "bruveloHeliRoto", paintPilotFalling},
+    {"sprites_disparos", "bruvelo_dispara2", paintHunter},
+};
+
+}  // namespace
+
+std::span<const SheetPainter> heroPainters() {
+  return kPainters;
+}
+
+}  // namespace tools::sheetart
