@@ -1,5 +1,7 @@
 #include "tests/support/TestRig.hpp"
 
+#include <unistd.h>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -117,9 +119,13 @@ Screen readScreen(const std::string& path) {
 }
 
 Screen TestRig::screen() {
-  const fs::path p = fs::path(m_assets) / "shot.png";
+  // A file of this process's own: tests that share the build's asset folder run side by side.
+  const fs::path p = fs::temp_directory_path() / ("bruvelo-shot-" + std::to_string(::getpid()) + ".png");
   if (!m_engine->saveScreenshot(p.string())) return Screen{};
-  return readScreen(p.string());
+  Screen out = readScreen(p.string());
+  std::error_code ec;
+  fs::remove(p, ec);
+  return out;
 }
 
 unsigned TestRig::pixel(int x, int y) {
