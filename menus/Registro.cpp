@@ -1,6 +1,8 @@
 #include "menus/Registro.hpp"
 
 #include "menus/cCreditos.hpp"
+#include "menus/cFinJuego.hpp"
+#include "menus/cFormulario.hpp"
 #include "menus/cLogo.hpp"
 #include "menus/cMenu.hpp"
 #include "menus/cMenu_2.hpp"
@@ -16,6 +18,8 @@ void fRegistrarPantallas(core::Pantallas& tabla) {
   tabla.cMenu_opciones = [] { return cMenu_opciones::nuevo(); };
   tabla.cPuntuaciones = [] { return cPuntuaciones::nuevo(); };
   tabla.cCreditos = [] { return cCreditos::nuevo(); };
+  tabla.cFinJuego = [] { return cFinJuego::nuevo(); };
+  tabla.cFormulario = [](std::shared_ptr<core::cGraficos> sprites) { return cFormulario::nuevo(std::move(sprites)); };
 }
 
 }  // namespace menus
