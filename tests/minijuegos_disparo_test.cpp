@@ -282,6 +282,21 @@ TEST(MinijuegosDisparo, LosingTheLivesEndsTheRoundWithoutAResultAndTheLevelScree
   EXPECT_EQ(g.cuantos("menuNivel"), 1);
 }
 
+TEST(MinijuegosDisparo, AGalleryTornDownMidRoundRunsNothingMore) {
+  Galeria g;
+  auto d = g.nueva("medio", 2);
+  g.j.pulsar(100, 100);
+  g.j.step(8);
+  d->destructor();
+  const int hechos = g.terodaptilos;
+  g.j.step(120);
+  EXPECT_EQ(g.j.cuantas("Nivel superado") + g.j.cuantas("Nivel no superado"), 0)
+      << "the round's timer went too";
+  EXPECT_EQ(g.cuantos("menuNivel"), 0);
+  EXPECT_EQ(g.terodaptilos, hechos);
+  EXPECT_TRUE(d->grupo->isRemoved());
+}
+
 TEST(MinijuegosDisparo, TheTablesGalleryRunsWithoutTheOlderPieces) {
   Juego j;
   minigames::fRegistrarPantallas(core::pantallas());
