@@ -14,6 +14,9 @@ void fDefinirAjustes() {
   s.define(kAnalyticsAccount, "UA-00000000-1");
   s.define(kSocialAppId, "000000000000000");
   s.define(kNewspaperUrl, "https://www.vusquel.example/");
+  s.define(kContestHost, "concurso.vusquel.example");
+  s.define(kContestKey, "concursobruvelox");
+  s.define(kContestMail, "concurso@vusquel.example");
 }
 
 std::string fAjuste(const char* clave) {

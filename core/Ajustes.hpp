@@ -13,6 +13,9 @@ inline constexpr const char* kAnalyticsReferrer = "analytics.referrer";
 inline constexpr const char* kAnalyticsAccount = "analytics.account";
 inline constexpr const char* kSocialAppId = "social.appId";
 inline constexpr const char* kNewspaperUrl = "newspaper.url";
+inline constexpr const char* kContestHost = "contest.host";  ///< the contest server
+inline constexpr const char* kContestKey = "contest.key";    ///< the contest's access key: never logged
+inline constexpr const char* kContestMail = "contest.mail";  ///< where the entry form's message goes
 
 /// Declares every setting of the game with its default.
 void fDefinirAjustes();

@@ -49,6 +49,13 @@ struct Globals {
   std::shared_ptr<cSonidos> sonidosRef;
   platform::Channel ost;  ///< the menu music's channel; none when its number is 0
 
+  // The earlier game's state, read by its dormant screens and the shooting prototype; nothing in this
+  // edition sets it.
+  int idioma = 2;                           ///< 1 English, 2 Spanish
+  double puntuacion = 0;                    ///< the final score
+  std::optional<std::string> nivelSelFijo;  ///< the record key of the level played
+  int vida = 3;                             ///< the prototype's lives
+
   /// State kept by modules for the whole run (their "module-level" values), reset with the rest.
   struct Modulos {
     std::shared_ptr<PerformanceOutput> fps;

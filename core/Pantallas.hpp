@@ -21,6 +21,13 @@ struct Pantallas {
   std::function<PantallaPtr()> cMenu_opciones;
   std::function<PantallaPtr()> cPuntuaciones;
   std::function<PantallaPtr()> cCreditos;
+  // The contest and the earlier game's screens, which nothing in this edition opens. `sprites` is
+  // handed to the main menu they end in: it fades in unless it is empty.
+  std::function<PantallaPtr()> cFinJuego;
+  std::function<PantallaPtr(std::shared_ptr<cGraficos> sprites)> cFormulario;
+  std::function<PantallaPtr(std::shared_ptr<cGraficos> sprites, const std::string& motivo)> cAyuda;
+  std::function<PantallaPtr(std::shared_ptr<cGraficos> sprites, const std::string& motivo)> cFin;
+  std::function<PantallaPtr(std::shared_ptr<cGraficos> sprites, const std::string& motivo)> cRecord;
 
   // The match object and the scenes it builds.
   std::function<PantallaPtr(int nivel, const std::string& minijuego)> cJuego;
@@ -28,6 +35,8 @@ struct Pantallas {
   std::function<PantallaPtr(int nivel, int nivelReal, int dificultad, bool primeraVez)> cCohete;
   std::function<PantallaPtr(int nivel, int nivelReal, int dificultad, double potencia, double desviacion)>
       cCohete_2;
+  /// The older shooting gallery, which nothing starts: a difficulty name and the round's seconds.
+  std::function<PantallaPtr(const std::string& dificultad, double segundos)> cDisparo;
 };
 
 /// The one table, filled by the application before start-up runs.

@@ -33,6 +33,13 @@ platform::ListenerId PantallaMenu::fAlTocar(const platform::NodePtr& nodo,
   return id;
 }
 
+platform::ListenerId PantallaMenu::fAlTap(const platform::NodePtr& nodo,
+                                          std::function<bool(const platform::TapEvent&)> fn) {
+  const platform::ListenerId id = nodo->addTapListener(m_vida, fLigar(std::move(fn)));
+  m_escuchas.push_back(Escucha{nodo, id});
+  return id;
+}
+
 platform::ListenerId PantallaMenu::fAlTocarPantalla(std::function<bool(const platform::TouchEvent&)> fn) {
   return core::plataforma().input().addTouchListener(m_vida, fLigar(std::move(fn)));
 }

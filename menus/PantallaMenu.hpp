@@ -72,9 +72,12 @@ class PantallaMenu : public core::Objeto, public std::enable_shared_from_this<Pa
   /// A touch listener of the screen on `nodo`.
   platform::ListenerId fAlTocar(const platform::NodePtr& nodo,
                                 std::function<bool(const platform::TouchEvent&)> fn);
+  /// A tap listener of the screen on `nodo`.
+  platform::ListenerId fAlTap(const platform::NodePtr& nodo,
+                              std::function<bool(const platform::TapEvent&)> fn);
   /// A touch listener of the screen on the whole screen (the stage-wide listeners).
   platform::ListenerId fAlTocarPantalla(std::function<bool(const platform::TouchEvent&)> fn);
-  /// Removes the screen's touch listeners from `nodo`.
+  /// Removes the screen's touch and tap listeners from `nodo`.
   void fCallar(const platform::NodePtr& nodo);
   /// The same for every child of `padre`, the last child first.
   void fCallarHijos(const platform::GroupPtr& padre);

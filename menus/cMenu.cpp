@@ -5,6 +5,7 @@
 #include "core/cFacebook.hpp"
 #include "core/cIO.hpp"
 #include "core/cTexto.hpp"
+#include "menus/cFormulario.hpp"
 #include "menus/cMenu_2.hpp"
 #include "menus/cMenu_opciones.hpp"
 #include "menus/cPuntuaciones.hpp"
@@ -144,6 +145,8 @@ void cMenu::fSucesor(const std::string& destino) {
     core::G().menu = cMenu_opciones::nuevo();
   else if (destino == "puntuaciones")
     core::G().menu = cPuntuaciones::nuevo();
+  else if (destino == "formulario")
+    core::G().menu = cFormulario::nuevo(nullptr);
   else
     core::plataforma().log().line("[+] fDestructorClase: NO [ Sin pantalla para " + destino + " ]");
 }

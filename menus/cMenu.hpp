@@ -21,8 +21,8 @@ class cMenu : public PantallaMenu {
   static std::shared_ptr<cMenu> nuevo(bool conFundido);
 
   void fCargarMenu();
-  /// Leaves for "menu2" (the level cards), "opciones" or "puntuaciones"; any other destination
-  /// builds nothing and leaves `menu` empty.
+  /// Leaves for "menu2" (the level cards), "opciones", "puntuaciones" or "formulario" (the contest
+  /// form, which no button asks for); any other destination builds nothing and leaves `menu` empty.
   void fDestructorClase(const std::string& destino);
 
   platform::ImagePtr facebookBoton;  ///< the share button, above the cover

@@ -182,7 +182,7 @@ TEST(MenusPrincipal, OnceLeftNothingOfItAnswersOrBreathes) {
 TEST(MenusPrincipal, ADestinationWithoutAScreenBuildsNothingAndSaysSo) {
   Juego j;
   auto menu = construir(j);
-  for (const char* destino : {"formulario", "otro"}) {
+  for (const char* destino : {"ayuda", "otro"}) {
     SCOPED_TRACE(destino);
     core::G().menu = menu = cMenu::nuevo(false);
     menu->fDestructorClase(destino);
