@@ -1,9 +1,18 @@
 #include "minigames/Registro.hpp"
 
+#include "minigames/cCohete.hpp"
+#include "minigames/cCohete_2.hpp"
+
 namespace minigames {
 
 void fRegistrarPantallas(core::Pantallas& tabla) {
-  (void)tabla;
+  tabla.cCohete = [](int nivel, int nivelReal, int dificultad, bool primeraVez) -> core::PantallaPtr {
+    return cCohete::nuevo(nivel, nivelReal, dificultad, primeraVez);
+  };
+  tabla.cCohete_2 = [](int nivel, int nivelReal, int dificultad, double potencia,
+                       double desviacion) -> core::PantallaPtr {
+    return cCohete_2::nuevo(nivel, nivelReal, dificultad, potencia, desviacion);
+  };
 }
 
 }  // namespace minigames
