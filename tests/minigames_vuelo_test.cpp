@@ -428,6 +428,26 @@ TEST(VueloCohete, AtTheWaterTheHeroGoesTheSplashPlaysAndTheEndStepComesOneAndAHa
   EXPECT_EQ(espera, 45) << "1500 ms after the splash";
 }
 
+TEST(VueloCohete, AnEndStepThatFindsPlayPausedDecidesOnTheFirstRunningFrame) {
+  Cohete c;
+  const auto v = c.volar(8, 20);
+  fHastaControl(c, *v);
+  fAlAgua(*v);
+  fHasta(c, [&] { return v->salpicadura && v->salpicadura->isVisible; });
+  fHasta(c, [&] { return !v->salpicadura; });
+  c.step(40);
+  core::G().run = false;  // nothing in play pauses it now; the step still waits for play
+  c.step(30);
+  EXPECT_EQ(c.vuelo(), v) << "undecided while paused";
+  EXPECT_EQ(c.juego.cuantas("cambio nivel"), 0);
+  core::G().run = true;
+  c.step();
+  EXPECT_EQ(c.juego.cuantas("cambio nivel"), 1) << "decided on the first running frame, once";
+  c.step(5);
+  EXPECT_EQ(c.juego.cuantas("cambio nivel"), 1);
+  EXPECT_TRUE(c.lanzamiento());
+}
+
 TEST(VueloCohete, TheEndStepOpensTheResultsAtTheGoalOrTheLaunchAgainOrTheGameOver) {
   struct Caso {
     const char* why;
