@@ -1,10 +1,19 @@
 #include "minigames/Registro.hpp"
 
+#include "minigames/cCohete.hpp"
+#include "minigames/cCohete_2.hpp"
 #include "minigames/cDisparo.hpp"
 
 namespace minigames {
 
 void fRegistrarPantallas(core::Pantallas& tabla) {
+  tabla.cCohete = [](int nivel, int nivelReal, int dificultad, bool primeraVez) -> core::PantallaPtr {
+    return cCohete::nuevo(nivel, nivelReal, dificultad, primeraVez);
+  };
+  tabla.cCohete_2 = [](int nivel, int nivelReal, int dificultad, double potencia,
+                       double desviacion) -> core::PantallaPtr {
+    return cCohete_2::nuevo(nivel, nivelReal, dificultad, potencia, desviacion);
+  };
   // The older pieces the gallery stands on are not in this program: it runs without them.
   tabla.cDisparo = [](const std::string& dificultad, double segundos) {
     return cDisparo::nuevo(dificultad, segundos, PiezasDisparo{});

@@ -1,0 +1,510 @@
+// The rocket launch (card 2's first scene) on the headless clock: its rules as tables (the power
+// gauge over two cycles, the arrow's run and readings, the launch kinds, the deviation, the shake and
+// the two crashes), and the real scene built by the match object: the instruction pages and the start
+// of play, the touches and what each costs, the sounds of each launch kind, the step after a failure
+// (a retry or game over), the scene change that leaves nothing but the sheets, pauses in every phase,
+// and leaving through the pause menu.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Globals.hpp"
+#include "core/cGraficos.hpp"
+#include "gameplay/cPausa.hpp"
+#include "menus/cMenu.hpp"
+#include "minigames/ReglasCohete.hpp"
+#include "tests/support/CoheteRig.hpp"
+
+namespace {
+
+using cohete_rig::Cohete;
+using minigames::CaidaEmpinada;
+using minigames::CaidaPlana;
+using minigames::Lanzamiento;
+
+constexpr double kAltoGrados = 460;  // the angle gauge picture of the sheet
+
+// ---- The rules.
+
+TEST(CoheteReglas, ThePowerGaugeDrainsFromTheTopAndRefillsFromTheBottomOverTwoCycles) {
+  minigames::MedidorPotencia m;
+  std::vector<double> mascara(4, 0);  // each cell's mask offset, cells 1 to 3
+  EXPECT_EQ(m.fPotencia(), 12) << "full before the first step";
+  for (int frame = 1; frame <= 48; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const auto mov = m.fPaso();
+    ASSERT_GE(mov.celda, 1) << "one step every frame";
+    mascara[static_cast<std::size_t>(mov.celda)] += mov.maskY;
+    const int enCiclo = frame % 24;
+    const int esperada = enCiclo <= 12 ? 12 - enCiclo : enCiclo - 12;
+    EXPECT_EQ(m.fPotencia(), esperada);
+    // The reading is the number of full quarter cells the masks leave.
+    double ocultos = 0;
+    for (int c = 1; c <= 3; ++c) {
+      EXPECT_GE(mascara[static_cast<std::size_t>(c)], 0);
+      EXPECT_LE(mascara[static_cast<std::size_t>(c)], 132) << "a cell empties in four steps of 33 px";
+      ocultos += mascara[static_cast<std::size_t>(c)] / 33;
+    }
+    EXPECT_EQ(12 - ocultos, esperada);
+  }
+  EXPECT_TRUE(minigames::fPotenciaNula(4)) << "4 is too little";
+  EXPECT_FALSE(minigames::fPotenciaNula(5)) << "5 launches";
+  EXPECT_TRUE(minigames::fPotenciaNula(0));
+}
+
+TEST(CoheteReglas, TheArrowRunsUpAndDownBetweenItsBoundsAndTurnsBackOnThem) {
+  const auto l = minigames::fLimitesFlecha(570, kAltoGrados);
+  EXPECT_EQ(l.yInicio, 573);
+  EXPECT_EQ(l.yFin, 141);
+  double y = 570, paso = 30;
+  std::vector<double> lecturas = {l.yInicio - y};
+  for (int i = 0; i < 40; ++i) {
+    const auto f = minigames::fPasoFlecha(y, paso, l.yFin, l.yInicio);
+    y = f.y;
+    paso = f.paso;
+    lecturas.push_back(l.yInicio - y);
+  }
+  std::vector<double> esperadas;
+  for (int k = 0; k <= 14; ++k) esperadas.push_back(3 + 30 * k);  // rising from 3 above the bottom
+  esperadas.push_back(kAltoGrados - 28);                          // put on the top bound
+  for (int k = 1; k <= 14; ++k) esperadas.push_back(kAltoGrados - 28 - 30 * k);
+  esperadas.push_back(0);                                     // put on the bottom bound
+  for (int k = 1; k <= 10; ++k) esperadas.push_back(30 * k);  // and up again
+  EXPECT_EQ(lecturas, esperadas);
+}
+
+TEST(CoheteReglas, TheArrowsHeightMakesAGoodAFlatOrASteepLaunch) {
+  struct Caso {
+    const char* why;
+    double medida;
+    Lanzamiento lanzamiento;
+  };
+  constexpr Caso kCasos[] = {
+      {"the bottom bound is flat", 0, Lanzamiento::Plano},
+      {"79 is too flat", 79, Lanzamiento::Plano},
+      {"80 is the lowest good launch", 80, Lanzamiento::Bueno},
+      {"236 is 45 degrees", 236, Lanzamiento::Bueno},
+      {"385 is the highest good launch", 385, Lanzamiento::Bueno},
+      {"386 is too steep", 386, Lanzamiento::Empinado},
+      {"the top bound is steep", kAltoGrados - 28, Lanzamiento::Empinado},
+  };
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(minigames::fLanzamiento(c.medida), c.lanzamiento);
+  }
+  EXPECT_EQ(minigames::fTipo(Lanzamiento::Bueno), std::nullopt);
+  EXPECT_EQ(minigames::fTipo(Lanzamiento::Plano), 0);
+  EXPECT_EQ(minigames::fTipo(Lanzamiento::Empinado), 90);
+}
+
+TEST(CoheteReglas, TheDeviationIsTheWholeDegreesFromFortyFive) {
+  struct Caso {
+    const char* why;
+    double medida;
+    int desviacion;
+  };
+  constexpr Caso kCasos[] = {
+      {"236 px are 45 degrees", 236, 0},
+      {"80 px are about 15 degrees", 80, 30},
+      {"385 px fold back to about 16.6 degrees", 385, 28},
+      {"118 px are exactly 22.5 degrees: the half goes up", 118, 22},
+      {"a reading of the first rise just past 45 degrees", 243, 1},
+  };
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(minigames::fDesviacion(c.medida), c.desviacion);
+  }
+}
+
+TEST(CoheteReglas, TheShakeStaysWithinTwoPixelsAndItsAngleComesBackEveryTwelveFrames) {
+  double angulo = 0, x = 0, y = 0;
+  for (int frame = 1; frame <= 24; ++frame) {
+    const auto t = minigames::fTemblor(angulo);
+    x += t.dx;
+    y += t.dy;
+    angulo = t.angulo;
+    EXPECT_LT(angulo, 360);
+    EXPECT_LE(std::abs(x), 2.1) << "about 2 px of where it stood";
+    EXPECT_LE(std::abs(y), 2.1);
+    if (frame % 12 == 0) {
+      EXPECT_NEAR(angulo, 0, 1e-9) << "frame " << frame;
+    }
+  }
+  const auto d = minigames::fPasoDespegue();
+  EXPECT_NEAR(d.dx, 42.43, 0.01);
+  EXPECT_NEAR(d.dy, -42.43, 0.01);
+}
+
+TEST(CoheteReglas, TheSteepCrashGlidesFromItsTwentyFifthFrameAndTheFlatOneLandsOnItsEleventh) {
+  CaidaEmpinada empinada;
+  double rotacion = 0;
+  int frame = 0;
+  while (!CaidaEmpinada::fFinBucle(rotacion) && frame < 100) {
+    rotacion += empinada.fBucle().dRotacion;
+    ++frame;
+    if (frame == 7) {
+      EXPECT_EQ(rotacion, -35) << "seven turns of 5 degrees";
+    }
+  }
+  EXPECT_EQ(frame, 25);
+  EXPECT_EQ(rotacion, -215) << "the whole-degree turns meet -215 exactly";
+  EXPECT_TRUE(CaidaEmpinada::fFinBucle(-216)) << "beyond -215 counts too";
+  EXPECT_EQ(empinada.fPlaneo().dRotacion, -3) << "the glide turns by 3 degrees";
+
+  CaidaPlana plana;
+  double y = 500;
+  frame = 0;
+  do {
+    const auto p = plana.fArco();
+    y += p.dy;
+    ++frame;
+    EXPECT_EQ(p.dRotacion, 7);
+  } while (!plana.fAlAgua(y) && frame < 100);
+  EXPECT_EQ(frame, 11);
+  EXPECT_EQ(y, 500);
+}
+
+// ---- The scene.
+
+std::vector<std::string> fDelCohete(const std::vector<std::string>& sonidos) {
+  static const std::vector<std::string> kEventos = {
+      "cohete_contador_error", "cohete-mecha",    "cohete-fallo_vuelo_corto", "cohete-fallo_vuelo_largo",
+      "cohete-salida_1",       "cohete-salida_2", "cohete-salpicon",          "bv-ups",
+      "cohete-explosion",      "general-wawawa"};
+  std::vector<std::string> r;
+  for (const auto& s : sonidos)
+    if (std::find(kEventos.begin(), kEventos.end(), s) != kEventos.end()) r.push_back(s);
+  return r;
+}
+
+TEST(CoheteLanzamiento, TheFirstLaunchWaitsUnderItsInstructionPagesAndTakesTouchesHalfASecondAfterThem) {
+  Cohete c;
+  c.empezar();
+  const auto l = c.lanzamiento();
+  ASSERT_TRUE(l);
+  EXPECT_FALSE(core::G().run);
+  EXPECT_EQ(core::G().vidas, 6);
+  ASSERT_TRUE(l->popup) << "the instruction pages";
+  EXPECT_EQ(l->popup->paginas.size(), 2u);
+  EXPECT_EQ(l->ui->titulo, "NIVEL 2");
+  c.step(30);
+  for (const auto& celda : l->contadores) EXPECT_EQ(celda->maskY, 0) << "the gauge is still under the pages";
+  EXPECT_FALSE(l->graficos.animando) << "the water and the weeds are still too";
+  EXPECT_FALSE(l->bruvelo.mecha->isPlaying());
+
+  c.cerrarInstrucciones();
+  EXPECT_TRUE(core::G().run);
+  EXPECT_TRUE(l->ui->links.pausaActiva);
+  EXPECT_FALSE(l->bruvelo.pulsacion);
+  c.tocar();
+  EXPECT_FALSE(l->potencia) << "a touch before touches count does nothing";
+  int frames = 1;
+  while (!l->bruvelo.pulsacion && frames < 100) {
+    c.step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 15) << "500 ms after the last page";
+  EXPECT_TRUE(l->graficos.animando);
+  EXPECT_TRUE(l->bruvelo.mecha->isPlaying());
+  ASSERT_FALSE(l->cartel->lista.empty());
+  EXPECT_EQ(l->cartel->lista.back()->params.texto, "ESTOY LISTO!") << "the sign of the first launch";
+}
+
+TEST(CoheteLanzamiento, TooLittlePowerCostsALifeAtTheTouchAndBlowsTheEngine) {
+  Cohete c;
+  c.empezar();
+  c.cerrarInstrucciones();
+  c.hastaToques();
+  c.tocarConPotencia(4);
+  const auto l = c.lanzamiento();
+  EXPECT_EQ(l->potencia, 4);
+  EXPECT_EQ(core::G().vidas, 5);
+  EXPECT_EQ(gameplay::fNumeroMostrado(l->ui->links.vidas_texto), 5);
+  EXPECT_EQ(c.juego.cuantas("[-] Mala potencia: nula!"), 1);
+  EXPECT_FALSE(l->ui->links.pausaActiva);
+  EXPECT_TRUE(l->flash) << "the white flash";
+  EXPECT_TRUE(l->bruvelo.quemado) << "the burnt hero";
+  EXPECT_FALSE(l->bruvelo.bruvelo->isVisible);
+  EXPECT_EQ(l->fase, 1) << "no angle phase";
+  EXPECT_EQ(c.engine().system().vibrations(), 1);
+  c.step();
+  c.tocar();
+  EXPECT_EQ(c.juego.cuantas("[-] Mala potencia: nula!"), 1) << "the touch handler is gone";
+  EXPECT_EQ(fDelCohete(c.oido.sonidos), std::vector<std::string>{"cohete-explosion"});
+}
+
+/// Steps until `hecho`, at most `max` frames; the frames it took.
+template <class F>
+int fHasta(Cohete& c, F hecho, int max = 1000) {
+  int n = 0;
+  while (!hecho() && n < max) {
+    c.step();
+    ++n;
+  }
+  return n;
+}
+
+TEST(CoheteLanzamiento, EachLaunchKindPlaysItsOwnSoundsAndTheGoodOneHandsItsPowerAndDeviationToTheFlight) {
+  struct Caso {
+    const char* why;
+    double medida;
+    std::vector<std::string> sonidos;  ///< one of the two "salida" is taken at random
+  };
+  const Caso kCasos[] = {
+      {"a good launch", 243, {"cohete-mecha", "cohete-fallo_vuelo_corto", "salida"}},
+      {"a flat one",
+       63,
+       {"cohete_contador_error", "cohete-mecha", "cohete-fallo_vuelo_corto", "cohete-salpicon", "bv-ups"}},
+      {"a steep one",
+       423,
+       {"cohete_contador_error", "cohete-mecha", "cohete-fallo_vuelo_largo", "cohete-salpicon", "bv-ups"}},
+  };
+  for (const Caso& k : kCasos) {
+    SCOPED_TRACE(k.why);
+    Cohete c;
+    c.lanzar(12, k.medida);
+    const minigames::cCohete* l = c.lanzamiento().get();
+    EXPECT_EQ(l->desviacion, minigames::fDesviacion(k.medida));
+    fHasta(
+        c, [&] { return c.vuelo() || (c.lanzamiento() && c.lanzamiento().get() != l); }, 800);
+    std::vector<std::string> oidos = fDelCohete(c.oido.sonidos);
+    for (auto& s : oidos)
+      if (s.rfind("cohete-salida_", 0) == 0) s = "salida";
+    EXPECT_EQ(oidos, k.sonidos);
+    if (k.medida == 243) {
+      const auto v = c.vuelo();
+      ASSERT_TRUE(v) << "the flight follows a good launch";
+      EXPECT_EQ(v->bruvelo.velocidad, 12) << "the power read at the first touch";
+      EXPECT_EQ(v->bruvelo.y(), 50 + 16 * 1) << "the deviation of the second";
+      EXPECT_EQ(core::G().vidas, 6);
+    } else {
+      EXPECT_EQ(core::G().vidas, 5) << "the failure cost its life at the touch";
+      ASSERT_TRUE(c.lanzamiento());
+      EXPECT_FALSE(c.lanzamiento()->primeraVez) << "a retry";
+    }
+  }
+}
+
+TEST(CoheteLanzamiento, ABadAngleCostsALifeAtTheTouchAndTheSteepRocketTurnsOverBeforeItGlidesIntoTheLake) {
+  Cohete c;
+  c.lanzar(12, 423);
+  const auto l = c.lanzamiento();
+  EXPECT_EQ(c.juego.cuantas("[-] Mal Angulo: aprox 90º"), 1);
+  EXPECT_EQ(core::G().vidas, 5);
+  EXPECT_EQ(gameplay::fNumeroMostrado(l->ui->links.vidas_texto), 5);
+  EXPECT_FALSE(l->ui->links.pausaActiva);
+  double minimo = 0;
+  bool hundido = false;
+  fHasta(c, [&] {
+    minimo = std::min(minimo, l->bruvelo.grupo->rotation);
+    hundido = hundido || !l->bruvelo.grupo->isVisible;
+    return hundido;
+  });
+  EXPECT_LE(minimo, -215) << "the loop turned the rocket over";
+  EXPECT_GE(l->bruvelo.grupo->y, 350) << "it went under at the lake's level";
+  EXPECT_FALSE(l->explosiones.empty()) << "its smoke trail";
+}
+
+TEST(CoheteLanzamiento, AfterAFailureWithLivesLeftTheSceneFadesToGreyAndIsBuiltAgainWithoutItsPages) {
+  Cohete c;
+  c.lanzar(12, 63);
+  std::weak_ptr<minigames::cCohete> vieja = c.lanzamiento();
+  auto l = vieja.lock();
+  // The crash, its splash and its wait; then the grey fade.
+  fHasta(c, [&] { return l->flash && dynamic_cast<platform::Rect*>(l->flash.get()); });
+  ASSERT_TRUE(l->flash);
+  EXPECT_EQ(l->flash->alpha, 0);
+  const int frames = fHasta(c, [&] { return c.lanzamiento() != l; });
+  EXPECT_EQ(frames, 23) << "22 steps of 0.045, the change on the 23rd";
+  const auto nueva = c.lanzamiento();
+  ASSERT_TRUE(nueva);
+  EXPECT_FALSE(nueva->primeraVez);
+  EXPECT_FALSE(nueva->popup) << "no instruction pages";
+  ASSERT_TRUE(nueva->flash) << "the retry cover";
+  EXPECT_EQ(nueva->flash->alpha, 1);
+  EXPECT_TRUE(core::G().run) << "a retry is built while play runs";
+  EXPECT_EQ(gameplay::fNumeroMostrado(nueva->ui->links.vidas_texto), 5) << "the lives the failure left";
+  l.reset();
+  c.step();
+  EXPECT_TRUE(vieja.expired()) << "the old scene is freed at the end of the frame that replaced it";
+  EXPECT_NE(nueva->contadores[0]->maskY, 0) << "the gauge cycles under the fading cover";
+  const int tapa = fHasta(c, [&] { return !nueva->flash; });
+  EXPECT_EQ(tapa, 13) << "13 steps of 0.075, then the cover goes";
+  EXPECT_FALSE(nueva->bruvelo.pulsacion);
+  c.oido.limpiar();
+  fHasta(c, [&] { return nueva->bruvelo.pulsacion; });
+  EXPECT_TRUE(std::none_of(nueva->cartel->lista.begin(), nueva->cartel->lista.end(), [](const auto& k) {
+    return k->params.texto == "ESTOY LISTO!";
+  })) << "no sign on a retry";
+  EXPECT_TRUE(c.engine().audio().isPlaying(core::G().sonidosRef->sonidos->contador_1))
+      << "the ticking starts with the touches";
+}
+
+TEST(CoheteLanzamiento, AFailureThatTakesTheLastLifePlaysToItsEndAndShowsTheGameOverWithoutTheGreyFade) {
+  Cohete c("dificil");
+  c.empezar();
+  core::G().vidas = 1;
+  c.lanzar(12, 63);
+  EXPECT_EQ(core::G().vidas, 0);
+  const auto l = c.lanzamiento();
+  fHasta(c, [&] { return l->popup && l->popup->listPo.paginas.at(0).imagen == "gameover.png"; });
+  ASSERT_TRUE(l->popup);
+  EXPECT_EQ(l->popup->listPo.paginas.at(0).imagen, "gameover.png");
+  EXPECT_EQ(l->popup->listPo.boton, "Continuar.png");
+  EXPECT_EQ(c.lanzamiento(), l) << "nothing is built";
+  EXPECT_FALSE(l->flash) << "no grey fade";
+  EXPECT_EQ(c.oido.veces("general-wawawa"), 1);
+  const auto ost = core::G().sonidosRef->sonidos->ost;
+  c.step(30);
+  EXPECT_TRUE(c.engine().audio().isPlaying(ost)) << "the lake goes on under the panel";
+  c.pulsarBoton(l->popup);
+  fHasta(
+      c, [&] { return static_cast<bool>(std::dynamic_pointer_cast<menus::cMenu>(core::G().menu)); }, 40);
+  EXPECT_TRUE(std::dynamic_pointer_cast<menus::cMenu>(core::G().menu)) << "the main menu follows";
+  EXPECT_EQ(c.juego.cuantas("[!] Fin de la partida !!!"), 1);
+  EXPECT_TRUE(core::G().sprites->sheets.empty()) << "every sheet is released";
+  EXPECT_FALSE(c.engine().audio().isPlaying(ost));
+}
+
+TEST(CoheteLanzamiento, TheSceneChangeLeavesNothingOfTheLaunchButItsSheets) {
+  Cohete c;
+  c.lanzar(12, 243);
+  std::weak_ptr<minigames::cCohete> vieja = c.lanzamiento();
+  auto l = vieja.lock();
+  const std::vector<platform::NodePtr> nodos = {
+      l->bruvelo.grupo, l->graficos.grupo,  l->escenario,        l->fondoPeriodico,         l->tierra,
+      l->ui->ui,        l->scrolls->planos, l->cartel->carteles, l->particulas->explosiones};
+  const core::BancoSonidos& b = *core::G().sonidosRef->sonidos;
+  const platform::Channel contadores[] = {b.contador_1, b.contador_2};
+  const std::size_t hojas = core::G().sprites->sheets.size();
+  fHasta(
+      c, [&] { return static_cast<bool>(c.vuelo()); }, 800);
+  ASSERT_TRUE(c.vuelo());
+  for (const auto& n : nodos) EXPECT_TRUE(n->isRemoved());
+  for (const auto& canal : contadores) EXPECT_FALSE(c.engine().audio().isPlaying(canal));
+  EXPECT_EQ(c.juego.cuantas("[-] fDestructorClase: OK [ Cambio Escena ]"), 1);
+  l.reset();
+  c.step();
+  EXPECT_TRUE(vieja.expired());
+  EXPECT_GT(core::G().sprites->sheets.size(), hojas) << "the flight loads its keys again";
+  for (const auto& h : core::G().sprites->sheets) EXPECT_FALSE(h->isReleased()) << "the launch's sheets stay";
+  // The ear, and the flight's: the signs, the particles, the title fade, the scroller and its three.
+  EXPECT_EQ(c.engine().frameHandlerCount(), 1u + 7u);
+}
+
+TEST(CoheteLanzamiento, APauseFreezesExactlyThePhaseItMeets) {
+  Cohete c;
+  c.empezar();
+  c.cerrarInstrucciones();
+  c.hastaToques();
+  const auto l = c.lanzamiento();
+  const core::BancoSonidos& b = *core::G().sonidosRef->sonidos;
+  platform::Audio& a = c.engine().audio();
+  auto celdas = [&] {
+    std::vector<double> r;
+    for (const auto& s : l->contadores) r.push_back(s->maskY);
+    return r;
+  };
+  auto quietos = [&] {
+    for (const auto& n : l->graficos.grupo->children())
+      if (auto s = std::dynamic_pointer_cast<platform::Sprite>(n); s && s->isPlaying()) return false;
+    return !l->bruvelo.mecha->isPlaying();
+  };
+
+  // The power phase.
+  c.pausar(*l->ui);
+  EXPECT_FALSE(core::G().run);
+  const auto antes = celdas();
+  c.step(40);
+  EXPECT_EQ(celdas(), antes);
+  EXPECT_TRUE(a.isPaused(b.contador_1));
+  EXPECT_TRUE(a.isPaused(b.ost));
+  EXPECT_TRUE(quietos());
+  c.tocar();
+  EXPECT_FALSE(l->potencia) << "touches do nothing while paused";
+  c.continuar(*l->ui);
+  c.step();
+  EXPECT_TRUE(core::G().run);
+  EXPECT_NE(celdas(), antes);
+  EXPECT_TRUE(a.isPlaying(b.contador_1));
+  EXPECT_TRUE(a.isPlaying(b.ost));
+  EXPECT_FALSE(quietos());
+
+  // The angle phase.
+  c.tocarConPotencia(8);
+  c.step();
+  EXPECT_TRUE(a.isPlaying(b.contador_2));
+  EXPECT_TRUE(a.isPaused(b.contador_1));
+  c.pausar(*l->ui);
+  const double y = l->graficos.flecha->y;
+  c.step(40);
+  EXPECT_EQ(l->graficos.flecha->y, y);
+  EXPECT_TRUE(a.isPaused(b.contador_2));
+  EXPECT_TRUE(a.isPaused(b.contador_1));
+  c.continuar(*l->ui);
+  c.step();
+  EXPECT_NE(l->graficos.flecha->y, y);
+  EXPECT_TRUE(a.isPlaying(b.contador_2));
+  EXPECT_TRUE(a.isPaused(b.contador_1)) << "only the current phase's loop";
+}
+
+TEST(CoheteLanzamiento, APauseBeforeTouchesCountLeavesTheLoopsPausedUntilPlayRunsAgain) {
+  Cohete c;
+  c.empezar();
+  c.cerrarInstrucciones();
+  const auto l = c.lanzamiento();
+  const core::BancoSonidos& b = *core::G().sonidosRef->sonidos;
+  platform::Audio& a = c.engine().audio();
+  c.pausar(*l->ui);  // its pulse lasts past the 500 ms: the timer fires under the pause
+  EXPECT_TRUE(l->bruvelo.pulsacion) << "touches count from the timer on";
+  EXPECT_EQ(l->cartel->lista.back()->params.texto, "ESTOY LISTO!");
+  c.step(20);
+  EXPECT_TRUE(a.isPaused(b.ost)) << "the lake waits under the pause menu";
+  EXPECT_TRUE(a.isPaused(b.contador_1)) << "and so does the ticking";
+  c.continuar(*l->ui);
+  c.step();
+  EXPECT_TRUE(a.isPlaying(b.ost)) << "the resume edge starts them";
+  EXPECT_TRUE(a.isPlaying(b.contador_1));
+  EXPECT_TRUE(a.isPaused(b.contador_2));
+}
+
+TEST(CoheteLanzamiento, LeavingThroughThePauseMenuTakesTheSignsAtOnceAndFadesToTheMainMenu) {
+  Cohete c;
+  c.empezar();
+  c.cerrarInstrucciones();
+  c.hastaToques();
+  const auto l = c.lanzamiento();
+  const auto grupo = l->bruvelo.grupo;
+  c.pausar(*l->ui);
+  c.continuar(*l->ui, true);
+  EXPECT_FALSE(l->cartel) << "the signs go at once";
+  EXPECT_FALSE(grupo->isRemoved()) << "the rest under the cover";
+  const int frames = fHasta(
+      c, [&] { return grupo->isRemoved(); }, 60);
+  EXPECT_EQ(frames, 33) << "removed on the opaque frame";
+  EXPECT_FALSE(std::dynamic_pointer_cast<menus::cMenu>(core::G().menu));
+  c.step();
+  EXPECT_TRUE(std::dynamic_pointer_cast<menus::cMenu>(core::G().menu)) << "the main menu a frame later";
+  EXPECT_TRUE(core::G().sprites->sheets.empty());
+}
+
+TEST(CoheteLanzamiento, WithMusicAndSoundsOffTheLoopsAreNeverStartedAndTheLaunchPlaysTheSame) {
+  Cohete c;
+  core::G().musica = false;
+  core::G().sonidos = false;
+  c.lanzar(12, 243);
+  const core::BancoSonidos& b = *core::G().sonidosRef->sonidos;
+  EXPECT_FALSE(b.ost);
+  EXPECT_FALSE(b.contador_1);
+  EXPECT_FALSE(b.contador_2);
+  fHasta(
+      c, [&] { return static_cast<bool>(c.vuelo()); }, 800);
+  EXPECT_TRUE(c.vuelo());
+  EXPECT_TRUE(c.oido.sonidos.empty());
+}
+
+}  // namespace
