@@ -23,16 +23,10 @@ void registro(const std::string& linea) {
   plataforma().log().line(linea);
 }
 
-/// A text as a number the way the game reads its fields: the whole text, blanks around allowed.
+/// A field that may be absent, as a number.
 std::optional<double> aNumero(const std::optional<std::string>& s) {
   if (!s) return std::nullopt;
-  const char* begin = s->c_str();
-  char* end = nullptr;
-  const double v = std::strtod(begin, &end);
-  if (end == begin) return std::nullopt;
-  while (*end && std::isspace(static_cast<unsigned char>(*end))) ++end;
-  if (*end || !std::isfinite(v)) return std::nullopt;  // "inf" and "nan" are no numbers of ours
-  return v;
+  return fNumero(*s);
 }
 
 std::optional<std::string> campo(const std::vector<std::string>& campos, std::size_t posicion) {
@@ -111,6 +105,16 @@ bool esClaveRecord(const std::string& clave) {
 }
 
 }  // namespace
+
+std::optional<double> fNumero(const std::string& campo) {
+  const char* begin = campo.c_str();
+  char* end = nullptr;
+  const double v = std::strtod(begin, &end);
+  if (end == begin) return std::nullopt;
+  while (*end && std::isspace(static_cast<unsigned char>(*end))) ++end;
+  if (*end || !std::isfinite(v)) return std::nullopt;  // "inf" and "nan" are no numbers of ours
+  return v;
+}
 
 std::vector<std::string> split(const std::string& texto, char separador) {
   std::vector<std::string> r;

@@ -1,7 +1,6 @@
 #include "menus/cPuntuaciones.hpp"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/cCalculos.hpp"
 #include "core/cIO.hpp"
@@ -79,11 +78,8 @@ LugarFigura fLugarFigura(double x, double y, std::size_t caracteres, double paso
 
 double fValorRecord(const std::vector<std::string>& record, int columna) {
   if (columna < 1 || columna > static_cast<int>(record.size())) return 0;
-  const std::string& texto = record[static_cast<std::size_t>(columna - 1)];
-  char* fin = nullptr;
-  const double v = std::strtod(texto.c_str(), &fin);
-  if (fin == texto.c_str() || *fin != '\0' || !std::isfinite(v)) return 0;
-  return std::floor(v);
+  const auto v = core::cIO::fNumero(record[static_cast<std::size_t>(columna - 1)]);
+  return v ? std::floor(*v) : 0;
 }
 
 cPuntuaciones::cPuntuaciones() : PantallaMenu(kFila) {}
