@@ -166,22 +166,28 @@ void cPuntuaciones::fCrearFigura(std::size_t i, const std::string& texto) {
   m_textos[i] = texto;
 }
 
-void cPuntuaciones::fMostrarColumna() {
+std::array<std::string, 11> cPuntuaciones::fTextosColumna() const {
   const int col = indiceColumna(dificultad);
   double total = 0;
-  std::array<std::string, 10> textos;
+  std::array<std::string, 11> textos;
   for (std::size_t i = 0; i < 10; ++i) {
     const double v = fValorRecord(r[i], col);
     total += v;
     textos[i] = core::fNumeroTexto(v);
   }
+  textos[kTotal] = core::fNumeroTexto(total);
+  return textos;
+}
+
+void cPuntuaciones::fMostrarColumna() {
+  const auto textos = fTextosColumna();
   // At build the total comes first; a change of column remakes the cards first, then the total.
   if (!figuras[kTotal]) {
-    fCrearFigura(kTotal, core::fNumeroTexto(total));
+    fCrearFigura(kTotal, textos[kTotal]);
     for (std::size_t i = 0; i < 10; ++i) fCrearFigura(i, textos[i]);
   } else {
     for (std::size_t i = 0; i < 10; ++i) fCrearFigura(i, textos[i]);
-    fCrearFigura(kTotal, core::fNumeroTexto(total));
+    fCrearFigura(kTotal, textos[kTotal]);
   }
 }
 
@@ -250,10 +256,13 @@ void cPuntuaciones::fCerrarPopup(bool borrando, const platform::ImagePtr& boton)
 
 void cPuntuaciones::fBorrar() {
   core::cIO::fBorrarPuntuacion(dificultad);
-  for (std::size_t i = 0; i < figuras.size(); ++i)
-    if (m_textos[i] != "0") fCrearFigura(i, "0");
-  negro->toFront();
+  // The figures show the column as it reads back: "0" wherever it was cleared, and still the record
+  // where a file could not be written, since that record is still kept.
   fLeerRecords();
+  const auto textos = fTextosColumna();
+  for (std::size_t i = 0; i < figuras.size(); ++i)
+    if (m_textos[i] != textos[i]) fCrearFigura(i, textos[i]);
+  negro->toFront();
 }
 
 void cPuntuaciones::fDestructor() {

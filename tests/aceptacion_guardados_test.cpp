@@ -246,4 +246,60 @@ TEST(AceptacionGuardados, WritesThatFailAtAnyStepKeepEveryStoredRecord) {
                         fColumna(100), fIntactos()});
 }
 
+/// A finger down and up on the middle of a node.
+void fPulsarNodo(Partida& p, const platform::NodePtr& n) {
+  const platform::Bounds b = n->stageBounds();
+  p.juego.pulsar((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+}
+
+TEST(AceptacionGuardados, AConfirmedClearingShowsTheColumnAsItReadsBackAndKeepsTheOtherColumns) {
+  struct Caso {
+    const char* why;
+    Archivos guardados;
+    std::optional<Fallo> fallo;
+    std::string archivoFallido;  ///< the file the fault is for; empty: every file
+    std::vector<std::string> records;
+    Archivos despues;
+  };
+  // The easy column cleared in every record file, the total's included.
+  Archivos borrados = fIntactos();
+  for (auto& [nombre, texto] : borrados)
+    if (nombre != "opciones.txt" && nombre != "nivel.txt") texto = "0" + texto->substr(texto->find('/'));
+  const std::vector<std::string> ceros(11, "0");
+  std::vector<std::string> salvoN3 = ceros;
+  salvoN3[2] = salvoN3[10] = "300";
+  const Caso kCasos[] = {
+      {"every file is written", fIntactos(), std::nullopt, "", ceros, borrados},
+      {"one record cannot be written: it still shows, and still counts in the total", fIntactos(),
+       Fallo{"the rename fails", Step::Rename, 0}, "n3.txt", salvoN3,
+       fCon(borrados, {{"n3.txt", "300/3000/30000/"}})},
+      {"a read-only folder: nothing is cleared and every record still shows", fIntactos(),
+       Fallo{"no temporary file", Step::MakeTemp, 0}, "", fColumna(100), fIntactos()},
+      {"damaged records keep their other columns as stored",
+       fCon(fIntactos(), {{"n5.txt", "x/5000/y/"}, {"n6.txt", ""}}), std::nullopt, "", ceros,
+       fCon(borrados, {{"n5.txt", "0/5000/y/"}, {"n6.txt", "0/0/0/"}})},
+  };
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.why);
+    Partida p;
+    fPoner(p, c.guardados);
+    FileFaults fallos;
+    if (c.fallo) fallos.fail(c.fallo->paso, c.archivoFallido, c.fallo->tras);
+    p.engine().files().setCalls(fallos.calls());
+    ASSERT_TRUE(p.fArrancar());
+    const auto records = p.fARecords();
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->dificultad, "facil");
+    fPulsarNodo(p, records->borrar);
+    ASSERT_TRUE(records->popupActivo);
+    fPulsarNodo(p, records->popup->child(3));  // OK
+    EXPECT_EQ(Partida::fRecordsVistos(*records), c.records);
+    if (c.fallo) {
+      EXPECT_GT(fallos.hits(c.fallo->paso), 0);
+    }
+    ASSERT_TRUE(p.fVolver());
+    fComprobarArchivos(p, c.despues);
+  }
+}
+
 }  // namespace
