@@ -30,13 +30,21 @@ using Archivos = std::map<std::string, std::optional<std::string>>;
 struct Visto {
   std::string opciones;  ///< the option pictures
   int desbloqueadas = 0, candados = 0;
+  std::string partida;               ///< the runner as the match built it, and the lives
   bool sello = false;                ///< the results' record stamp
+  int siguiente = 0;                 ///< the card the level cards came back on
   std::vector<std::string> records;  ///< the records screen after the results
 };
 
-/// Start-up, the options and back, the level cards, a level passed on card 3 with 1000 points (its
-/// results opened over the cards, as the minigame opens them), back to the main menu, the records.
+/// Start-up, the options and back, the level cards, card 1's match (a stand-in runner), passed with
+/// 1000 points: its results, and the level cards the runner's teardown builds; back to the main menu,
+/// the records.
 void fJugar(Partida& p, Visto& v) {
+  core::pantallas().cCorrer = [&v](int nivel, int nivelReal, int dificultad) {
+    v.partida = "cCorrer " + std::to_string(nivel) + " " + std::to_string(nivelReal) + " " +
+                std::to_string(dificultad) + ", vidas " + std::to_string(core::G().vidas);
+    return std::make_shared<core::Objeto>();
+  };
   ASSERT_TRUE(p.fArrancar()) << "the main menu comes up";
   const auto opciones = p.fAOpciones();
   ASSERT_TRUE(opciones);
@@ -46,11 +54,18 @@ void fJugar(Partida& p, Visto& v) {
   ASSERT_TRUE(tarjetas);
   v.desbloqueadas = tarjetas->vinetaDesbloqueada;
   v.candados = Partida::fCandados(*tarjetas);
+  p.fTocarTarjeta(*tarjetas, 1);
+  ASSERT_TRUE(p.fHasta([&] { return !v.partida.empty(); })) << "the match starts";
 
-  const auto resultados = gameplay::cResultados::nuevo(1000, 0, 0, 3, true, [] {});
+  // The runner's finish: its results, then its final teardown's level cards.
+  const auto resultados = gameplay::cResultados::nuevo(1000, 0, 0, 1, true, [] {});
   ASSERT_TRUE(p.fHasta([&] { return resultados->popup->pulsacionOk; }, 400)) << "the button comes in";
   v.sello = resultados->partes.sello->alpha == 1;
-  resultados->fDestructorClase();
+  core::G().partida.reset();
+  core::G().menu = core::pantallas().cMenu_2(resultados->fDestructorClase());
+  const auto siguientes = p.fPantalla<menus::cMenu_2>();
+  ASSERT_TRUE(siguientes);
+  v.siguiente = siguientes->lista.idSeleccion;
 
   ASSERT_TRUE(p.fVolver());
   const auto records = p.fARecords();
@@ -78,12 +93,12 @@ Archivos fCon(Archivos base, const Archivos& cambios) {
   return base;
 }
 
-/// A column of figures for cards 1 to 10 and their total; `n3` in place of card 3's.
-std::vector<std::string> fColumna(int unidad, std::optional<int> n3 = std::nullopt) {
+/// A column of figures for cards 1 to 10 and their total; `n1` in place of card 1's.
+std::vector<std::string> fColumna(int unidad, std::optional<int> n1 = std::nullopt) {
   std::vector<std::string> v;
   int total = 0;
   for (int i = 1; i <= 10; ++i) {
-    const int valor = (i == 3 && n3) ? *n3 : i * unidad;
+    const int valor = (i == 1 && n1) ? *n1 : i * unidad;
     total += valor;
     v.push_back(std::to_string(valor));
   }
@@ -129,7 +144,13 @@ void fProbar(const Caso& c, const std::function<void(Partida&)>& preparar = {},
   EXPECT_EQ(v.opciones, c.opciones);
   EXPECT_EQ(v.desbloqueadas, c.desbloqueadas);
   EXPECT_EQ(v.candados, 10 - c.desbloqueadas);
+  // The match plays at the difficulty the options screen showed.
+  const std::string dificultad = c.opciones.substr(0, c.opciones.find(' '));
+  EXPECT_EQ(v.partida, dificultad == "facil"   ? "cCorrer 3 1 1, vidas 9"
+                       : dificultad == "medio" ? "cCorrer 3 1 2, vidas 6"
+                                               : "cCorrer 3 1 3, vidas 3");
   EXPECT_EQ(v.sello, c.sello);
+  EXPECT_EQ(v.siguiente, 2) << "the level cards come back on the next card";
   EXPECT_EQ(v.records, c.records);
   fComprobarArchivos(p, c.despues);
   if (despues) despues(p);
@@ -137,12 +158,12 @@ void fProbar(const Caso& c, const std::function<void(Partida&)>& preparar = {},
 
 TEST(AceptacionGuardados, IntactFilesShowWhatTheyHoldAndABeatenRecordIsKept) {
   fProbar({"every file intact", fIntactos(), "facil musicaOff sonidoOn vibracionOff", 5, true,
-           fColumna(100, 1000), fCon(fIntactos(), {{"n3.txt", "1000/3000/30000/"}})});
+           fColumna(100, 1000), fCon(fIntactos(), {{"n1.txt", "1000/1000/10000/"}})});
 }
 
 TEST(AceptacionGuardados, AFirstStartMakesTheDefaults) {
   Archivos despues{{"opciones.txt", "medio/1/1/1/0/"}, {"nivel.txt", "3/3/3/"}};
-  for (int i = 1; i <= 10; ++i) despues["n" + std::to_string(i) + ".txt"] = i == 3 ? "0/1000/0/" : "0/0/0/";
+  for (int i = 1; i <= 10; ++i) despues["n" + std::to_string(i) + ".txt"] = i == 1 ? "0/1000/0/" : "0/0/0/";
   fProbar({"nothing stored", {}, kPorDefecto, 3, true, fColumna(0, 1000), despues});
 }
 
@@ -153,7 +174,7 @@ TEST(AceptacionGuardados, DamagedContentShowsDefaultsForWhatIsDamagedAndKeepsWha
   Archivos vaciosDespues = vacios;
   vaciosDespues["opciones.txt"] = "medio/1/1/1/0/";
   for (int i = 1; i <= 10; ++i)
-    vaciosDespues["n" + std::to_string(i) + ".txt"] = i == 3 ? "0/1000/0/" : "0/0/0/";
+    vaciosDespues["n" + std::to_string(i) + ".txt"] = i == 1 ? "0/1000/0/" : "0/0/0/";
 
   const Caso kCasos[] = {
       {"every file empty: the defaults, and records made where the screens read them", vacios, kPorDefecto, 3,
@@ -162,38 +183,38 @@ TEST(AceptacionGuardados, DamagedContentShowsDefaultsForWhatIsDamagedAndKeepsWha
        fCon(fIntactos(), {{"opciones.txt", "facil/0/1"},
                           {"nivel.txt", "5/4"},
                           {"n2.txt", "200/2000/"},
-                          {"n3.txt", "30"},
+                          {"n1.txt", "10"},
                           {"total.txt", "7/"}}),
        "facil musicaOff sonidoOn vibracionOn", 5, true, fColumna(100, 1000),
        fCon(fIntactos(), {{"opciones.txt", "facil/0/1/1/0/"},
                           {"nivel.txt", "5/4"},
                           {"n2.txt", "200/2000/"},
-                          {"n3.txt", "1000/0/0/"},
+                          {"n1.txt", "1000/0/0/"},
                           {"total.txt", "7/"}})},
       {"a field that is no number reads as its default; the other fields as stored",
        fCon(fIntactos(), {{"opciones.txt", "rapido/si/no/0/premio/"},
                           {"nivel.txt", "3/abc/3/"},
-                          {"n3.txt", "300/mil/30000/"},
+                          {"n1.txt", "100/mil/10000/"},
                           {"n5.txt", "x/5000/y/"},
                           {"total.txt", "a/b/c/"}}),
        "medio musicaOn sonidoOn vibracionOff", 3, true, fColumna(1000, 1000),
        fCon(fIntactos(), {{"opciones.txt", "medio/1/1/0/0/"},
                           {"nivel.txt", "3/abc/3/"},
-                          {"n3.txt", "300/1000/30000/"},
+                          {"n1.txt", "100/1000/10000/"},
                           {"n5.txt", "x/5000/y/"},
                           {"total.txt", "a/b/c/"}})},
       {"a number with blanks around it is that number on the records screen as in the results",
-       fCon(fIntactos(), {{"n3.txt", " 1500 /3000/30000/"}, {"n4.txt", "400\t/4000/40000/"}}),
+       fCon(fIntactos(), {{"n1.txt", " 1500 /1000/10000/"}, {"n4.txt", "400\t/4000/40000/"}}),
        "facil musicaOff sonidoOn vibracionOff", 5, false, fColumna(100, 1500),
-       fCon(fIntactos(), {{"n3.txt", " 1500 /3000/30000/"}, {"n4.txt", "400\t/4000/40000/"}})},
+       fCon(fIntactos(), {{"n1.txt", " 1500 /1000/10000/"}, {"n4.txt", "400\t/4000/40000/"}})},
       {"extra fields are read past; a record not beaten is left as stored",
        fCon(fIntactos(), {{"opciones.txt", "dificil/1/0/1/0/extra/9/"},
                           {"nivel.txt", "5/4/6/9/9/"},
-                          {"n3.txt", "300/3000/30000/4/5/"}}),
+                          {"n1.txt", "100/1000/10000/4/5/"}}),
        "dificil musicaOn sonidoOff vibracionOn", 6, false, fColumna(10000),
        fCon(fIntactos(), {{"opciones.txt", "dificil/1/0/1/0/"},
                           {"nivel.txt", "5/4/6/9/9/"},
-                          {"n3.txt", "300/3000/30000/4/5/"}})},
+                          {"n1.txt", "100/1000/10000/4/5/"}})},
   };
   for (const Caso& c : kCasos) fProbar(c);
 }

@@ -48,13 +48,6 @@ struct Escenas {
   int construidas = 0;
 };
 
-/// A finger down and up on the middle of a card's panel.
-void fTocarTarjeta(Partida& p, const cMenu_2& m, int posicion) {
-  const platform::Point c =
-      m.vinetas[static_cast<std::size_t>(posicion - 1)].grupo->worldMatrix().apply({402.5, 320});
-  p.juego.pulsar(c.x, c.y);
-}
-
 std::string fDanar(const std::string& texto, const std::string& que, const std::string& por) {
   const auto i = texto.find(que);
   EXPECT_NE(i, std::string::npos) << que;
@@ -125,7 +118,7 @@ TEST(AceptacionNiveles, ADamagedCourseStartsNoMatchAndTheCardsComeBackOnItsCard)
     for (int vez = 1; vez <= 2; ++vez) {
       SCOPED_TRACE(vez);
       const std::size_t marca = p.juego.marca();
-      fTocarTarjeta(p, *tarjetas, c.tarjeta);
+      p.fTocarTarjeta(*tarjetas, c.tarjeta);
       const auto vuelta = p.fHasta([&] {
         const auto m = p.juego.menu<cMenu_2>();
         return m && m != tarjetas;
@@ -148,7 +141,7 @@ TEST(AceptacionNiveles, ADamagedCourseStartsNoMatchAndTheCardsComeBackOnItsCard)
     }
     // Whole again, the same card plays.
     fModulosNivel()[c.modulo] = entero;
-    fTocarTarjeta(p, *tarjetas, c.tarjeta);
+    p.fTocarTarjeta(*tarjetas, c.tarjeta);
     EXPECT_TRUE(p.fHasta([&] { return escenas.construidas == 1; }));
   }
 }

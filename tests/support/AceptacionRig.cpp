@@ -62,6 +62,12 @@ std::shared_ptr<menus::cMenu> Partida::fVolver() {
   return fPantalla<menus::cMenu>();
 }
 
+void Partida::fTocarTarjeta(const menus::cMenu_2& m, int posicion) {
+  const platform::Point c =
+      m.vinetas[static_cast<std::size_t>(posicion - 1)].grupo->worldMatrix().apply({402.5, 320});
+  juego.pulsar(c.x, c.y);
+}
+
 std::string Partida::fOpcionesVistas(const menus::cMenu_opciones& o) {
   return o.dificultad->sequence() + " " + o.musica->sequence() + " " + o.sonidos->sequence() + " " +
          o.vibracion->sequence();

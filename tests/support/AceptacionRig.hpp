@@ -52,6 +52,8 @@ class Partida {
   std::shared_ptr<menus::cPuntuaciones> fARecords();
   std::shared_ptr<menus::cMenu_2> fATarjetas();
   std::shared_ptr<menus::cMenu> fVolver();
+  /// A finger down and up on the middle of a card's panel.
+  void fTocarTarjeta(const menus::cMenu_2& m, int posicion);
 
   /// The pictures the options screen shows, "facil musicaOn sonidoOn vibracionOff".
   static std::string fOpcionesVistas(const menus::cMenu_opciones& o);
