@@ -14,4 +14,14 @@ if(BRUVELO_SANITIZE)
                                                    -fno-omit-frame-pointer)
   target_link_options(bruvelo_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+# The fuzz build: every library carries libFuzzer's coverage hooks and both sanitizers; the fuzz
+# targets themselves link libFuzzer's driver.
+if(BRUVELO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang (cmake --preset fuzz)")
+  endif()
+  target_compile_options(bruvelo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                   -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(bruvelo_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
 target_include_directories(bruvelo_options INTERFACE ${PROJECT_SOURCE_DIR})

@@ -23,16 +23,10 @@ void registro(const std::string& linea) {
   plataforma().log().line(linea);
 }
 
-/// A text as a number the way the game reads its fields: the whole text, blanks around allowed.
+/// A field that may be absent, as a number.
 std::optional<double> aNumero(const std::optional<std::string>& s) {
   if (!s) return std::nullopt;
-  const char* begin = s->c_str();
-  char* end = nullptr;
-  const double v = std::strtod(begin, &end);
-  if (end == begin) return std::nullopt;
-  while (*end && std::isspace(static_cast<unsigned char>(*end))) ++end;
-  if (*end || !std::isfinite(v)) return std::nullopt;  // "inf" and "nan" are no numbers of ours
-  return v;
+  return fNumero(*s);
 }
 
 std::optional<std::string> campo(const std::vector<std::string>& campos, std::size_t posicion) {
@@ -50,6 +44,12 @@ std::optional<std::vector<std::string>> leer(const std::string& archivo) {
   auto texto = plataforma().files().read(archivo);
   if (!texto) return std::nullopt;
   return split(*texto, '/');
+}
+
+/// A file that is there but could not be read (the platform has said why). It is never replaced: what
+/// it holds is not known, and a default written over it could be a record lost.
+bool ilegible(const std::string& archivo) {
+  return plataforma().files().exists(archivo);
 }
 
 bool escribir(const std::string& archivo, const std::string& texto) {
@@ -106,6 +106,16 @@ bool esClaveRecord(const std::string& clave) {
 
 }  // namespace
 
+std::optional<double> fNumero(const std::string& campo) {
+  const char* begin = campo.c_str();
+  char* end = nullptr;
+  const double v = std::strtod(begin, &end);
+  if (end == begin) return std::nullopt;
+  while (*end && std::isspace(static_cast<unsigned char>(*end))) ++end;
+  if (*end || !std::isfinite(v)) return std::nullopt;  // "inf" and "nan" are no numbers of ours
+  return v;
+}
+
 std::vector<std::string> split(const std::string& texto, char separador) {
   std::vector<std::string> r;
   std::size_t desde = 0;
@@ -121,7 +131,7 @@ std::vector<std::string> split(const std::string& texto, char separador) {
 Opciones fLeerOpciones() {
   auto campos = leer(kOpciones);
   if (!campos) {
-    crear(kOpciones, kOpcionesDefecto, "Archivo Opciones Creado");
+    if (!ilegible(kOpciones)) crear(kOpciones, kOpcionesDefecto, "Archivo Opciones Creado");
     return Opciones{"medio", true, true, true, 0};
   }
   const auto bandera = [&](std::size_t p) { return aNumero(campo(*campos, p)) != 0.0; };
@@ -143,6 +153,7 @@ void fGuardarOpciones(const std::optional<std::string>& dificultad, std::optiona
   if (!dificultad || !musica || !sonidos || !vibracion || !premio) return;
   if (!esDificultad(*dificultad)) return;  // an unknown difficulty must not replace the stored options
   auto campos = leer(kOpciones);
+  if (!campos && ilegible(kOpciones)) return;  // the stored prize flag cannot be known, nor kept
   // A prize once earned or redeemed survives every save.
   const auto guardado = campos ? aNumero(campo(*campos, 5)) : std::nullopt;
   const std::string flag = (guardado && *guardado != 0) ? fNumeroTexto(*guardado) : fNumeroTexto(*premio);
@@ -165,7 +176,8 @@ Records fPuntuacion(const std::string& clave, std::optional<Puntos> puntos) {
         puntos ? std::vector<std::string>{fNumeroTexto(puntos->facil), fNumeroTexto(puntos->medio),
                                           fNumeroTexto(puntos->dificil)}
                : std::vector<std::string>{"0", "0", "0"};
-    crear(archivo, unir(nuevo), "Archivo Record Creado");
+    // An unreadable record answers as one that could not be made: nothing compared, nothing written.
+    if (!ilegible(archivo)) crear(archivo, unir(nuevo), "Archivo Record Creado");
     return Records{nuevo, std::nullopt};
   }
 
@@ -214,7 +226,8 @@ void fBorrarPuntuacion(const std::string& columnaNombre) {
   for (const auto& archivo : archivos) {
     auto campos = leer(archivo);
     if (!campos) {
-      crear(archivo, "0/0/0/", "Archivo Record Creado");
+      // An unreadable record keeps its other two columns: it is left as it is.
+      if (!ilegible(archivo)) crear(archivo, "0/0/0/", "Archivo Record Creado");
       continue;
     }
     std::array<std::string, 3> t = tres(*campos);
@@ -229,7 +242,7 @@ int fDesbloquearNivel(int nivel) {
   const std::string dificultad = fLeerOpciones().dificultad;
   auto campos = leer(kNivel);
   if (!campos) {
-    crear(kNivel, "3/3/3/", "Archivo Nivele Desb Creado");
+    if (!ilegible(kNivel)) crear(kNivel, "3/3/3/", "Archivo Nivele Desb Creado");
     return 3;
   }
   const std::size_t col = columna(dificultad);
@@ -256,7 +269,7 @@ void fPremio() {
   if (G().dificultad != "medio" && G().dificultad != "dificil") return;
   auto campos = leer(kOpciones);
   if (!campos) {
-    crear(kOpciones, kOpcionesDefecto, "Archivo Opciones Creado");
+    if (!ilegible(kOpciones)) crear(kOpciones, kOpcionesDefecto, "Archivo Opciones Creado");
     return;
   }
   if (aNumero(campo(*campos, 5)).value_or(0) == 0) {
@@ -270,7 +283,7 @@ void fPremio() {
 void fcanjearPremio() {
   auto campos = leer(kOpciones);
   if (!campos) {
-    crear(kOpciones, "medio/1/1/1/2/", "Archivo Opciones Creado");
+    if (!ilegible(kOpciones)) crear(kOpciones, "medio/1/1/1/2/", "Archivo Opciones Creado");
     return;
   }
   if (escribir(kOpciones, opcionesConPremio(*campos, premioCanjeado)))
@@ -280,7 +293,7 @@ void fcanjearPremio() {
 double fGuardarNivelActual(std::optional<double> nivel) {
   auto texto = plataforma().files().read(kNivelActual);
   if (!texto) {
-    escribir(kNivelActual, "1");
+    if (!ilegible(kNivelActual)) escribir(kNivelActual, "1");
     return 0;
   }
   if (nivel && *nivel > 0) {

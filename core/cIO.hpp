@@ -14,6 +14,11 @@ enum EstadoPremio { premioNinguno = 0, premioConseguido = 1, premioCanjeado = 2 
 /// The segments of `texto` that end at `separador`, at most five.
 std::vector<std::string> split(const std::string& texto, char separador);
 
+/// A stored field as the number it holds: the whole text, blanks around it allowed, finite; nothing
+/// when it holds none. Every reader of the records goes through it, so that a screen shows what the
+/// results compare.
+std::optional<double> fNumero(const std::string& campo);
+
 struct Opciones {
   std::string dificultad;
   bool musica = true;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
@@ -93,6 +94,9 @@ std::optional<Fallo> fLeerElemento(const json& e, std::size_t i, ElementoNivel& 
     if (auto f = numero(campo, obligatorio, admiteTexto, d)) return f;
     if (!d) return std::nullopt;
     if (!fEntero(*d)) return Fallo{fDonde(i, campo) + ": no es un número entero"};
+    // A layer, a key or a position held as an `int`: a larger one is no value of any course.
+    if (*d < std::numeric_limits<int>::min() || *d > std::numeric_limits<int>::max())
+      return Fallo{fDonde(i, campo) + ": fuera de rango"};
     destino = static_cast<int>(*d);
     return std::nullopt;
   };
@@ -278,6 +282,10 @@ std::optional<DatosNivel> fLeerNivel(const std::string& clave, const std::string
     raiz = json::parse(texto);
   } catch (const json::parse_error& e) {
     fAnotar(archivo + ": JSON dañado cerca del byte " + std::to_string(e.byte));
+    return std::nullopt;
+  } catch (const json::exception&) {
+    // The parser's one other failure: a number too large for a double.
+    fAnotar(archivo + ": JSON con un número fuera de rango");
     return std::nullopt;
   }
   if (!raiz.is_array()) {

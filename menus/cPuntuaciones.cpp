@@ -1,7 +1,6 @@
 #include "menus/cPuntuaciones.hpp"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/cCalculos.hpp"
 #include "core/cIO.hpp"
@@ -79,11 +78,8 @@ LugarFigura fLugarFigura(double x, double y, std::size_t caracteres, double paso
 
 double fValorRecord(const std::vector<std::string>& record, int columna) {
   if (columna < 1 || columna > static_cast<int>(record.size())) return 0;
-  const std::string& texto = record[static_cast<std::size_t>(columna - 1)];
-  char* fin = nullptr;
-  const double v = std::strtod(texto.c_str(), &fin);
-  if (fin == texto.c_str() || *fin != '\0' || !std::isfinite(v)) return 0;
-  return std::floor(v);
+  const auto v = core::cIO::fNumero(record[static_cast<std::size_t>(columna - 1)]);
+  return v ? std::floor(*v) : 0;
 }
 
 cPuntuaciones::cPuntuaciones() : PantallaMenu(kFila) {}
@@ -170,22 +166,28 @@ void cPuntuaciones::fCrearFigura(std::size_t i, const std::string& texto) {
   m_textos[i] = texto;
 }
 
-void cPuntuaciones::fMostrarColumna() {
+std::array<std::string, 11> cPuntuaciones::fTextosColumna() const {
   const int col = indiceColumna(dificultad);
   double total = 0;
-  std::array<std::string, 10> textos;
+  std::array<std::string, 11> textos;
   for (std::size_t i = 0; i < 10; ++i) {
     const double v = fValorRecord(r[i], col);
     total += v;
     textos[i] = core::fNumeroTexto(v);
   }
+  textos[kTotal] = core::fNumeroTexto(total);
+  return textos;
+}
+
+void cPuntuaciones::fMostrarColumna() {
+  const auto textos = fTextosColumna();
   // At build the total comes first; a change of column remakes the cards first, then the total.
   if (!figuras[kTotal]) {
-    fCrearFigura(kTotal, core::fNumeroTexto(total));
+    fCrearFigura(kTotal, textos[kTotal]);
     for (std::size_t i = 0; i < 10; ++i) fCrearFigura(i, textos[i]);
   } else {
     for (std::size_t i = 0; i < 10; ++i) fCrearFigura(i, textos[i]);
-    fCrearFigura(kTotal, core::fNumeroTexto(total));
+    fCrearFigura(kTotal, textos[kTotal]);
   }
 }
 
@@ -254,10 +256,13 @@ void cPuntuaciones::fCerrarPopup(bool borrando, const platform::ImagePtr& boton)
 
 void cPuntuaciones::fBorrar() {
   core::cIO::fBorrarPuntuacion(dificultad);
-  for (std::size_t i = 0; i < figuras.size(); ++i)
-    if (m_textos[i] != "0") fCrearFigura(i, "0");
-  negro->toFront();
+  // The figures show the column as it reads back: "0" wherever it was cleared, and still the record
+  // where a file could not be written, since that record is still kept.
   fLeerRecords();
+  const auto textos = fTextosColumna();
+  for (std::size_t i = 0; i < figuras.size(); ++i)
+    if (m_textos[i] != textos[i]) fCrearFigura(i, textos[i]);
+  negro->toFront();
 }
 
 void cPuntuaciones::fDestructor() {

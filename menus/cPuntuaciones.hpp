@@ -42,7 +42,8 @@ class cPuntuaciones : public PantallaMenu {
   static std::shared_ptr<cPuntuaciones> nuevo();
 
   void fCargarPuntuaciones();
-  /// Clears the column on screen in every record file and shows "0" in every figure.
+  /// Clears the column on screen in every record file and shows it as it reads back: "0" in every
+  /// figure once cleared.
   void fBorrar();
   /// Leaves for the main menu.
   void fDestructor();
@@ -67,6 +68,8 @@ class cPuntuaciones : public PantallaMenu {
   void fLeerRecords();
   void fCrearFigura(std::size_t i, const std::string& texto);
   void fMostrarColumna();
+  /// The figures of the column on screen, read from the records (cards 1 to 10, then the total).
+  std::array<std::string, 11> fTextosColumna() const;
   void fTocarSigno(const platform::TouchEvent& t);
   void fAbrirPopup();
   void fCerrarPopup(bool borrando, const platform::ImagePtr& boton);

@@ -15,6 +15,7 @@
 #include "core/Globals.hpp"
 #include "core/cIO.hpp"
 #include "platform/runtime/Engine.hpp"
+#include "tests/support/FileFaults.hpp"
 #include "tests/support/ServicesFixtures.hpp"
 #include "tests/support/TestRig.hpp"
 
@@ -583,6 +584,115 @@ TEST(cIO, AFileThatCannotBeCreatedIsReportedAndTheDefaultAnswered) {
     EXPECT_EQ(c.llamada(), c.resultado);
     EXPECT_TRUE(fs::is_directory(d.ruta(c.bloqueado)));
     EXPECT_EQ(d.lineas(), c.lineas);
+  }
+}
+
+TEST(cIO, AFileThatIsThereButCannotBeReadIsNeverReplaced) {
+  struct Caso {
+    const char* why;
+    std::string archivo, guardado;
+    std::function<std::string()> llamada;
+    std::string resultado;
+    std::vector<std::string> lineas;
+  };
+  const Caso kCasos[] = {
+      {"the options read as their defaults",
+       "opciones.txt",
+       "facil/0/0/0/1/",
+       [] { return texto(cIO::fLeerOpciones()); },
+       "medio 1 1 1 0",
+       {}},
+      {"saving the options keeps the stored prize flag it cannot read",
+       "opciones.txt",
+       "facil/0/0/0/1/",
+       [] {
+         cIO::fGuardarOpciones("dificil", true, true, true, 0);
+         return std::string("-");
+       },
+       "-",
+       {}},
+      {"a record is not compared and not written",
+       "n3.txt",
+       "0/900/0/",
+       [] {
+         auto r = cIO::fPuntuacion("n3", cIO::Puntos{0, 500, 0});
+         return texto(r.despues) + " " + texto(r.antes);
+       },
+       "[0 500 0] absent",
+       {}},
+      {"the records screen's read shows zeros and keeps the file",
+       "n3.txt",
+       "0/900/0/",
+       [] {
+         return texto(cIO::fPuntuacion("n3", cIO::Puntos{0, 0, 0}).despues);
+       },
+       "[0 0 0]",
+       {}},
+      {"a clearing keeps the other two columns of a record it cannot read", "n3.txt", "100/900/300/",
+       [] {
+         cIO::fBorrarPuntuacion("normal");
+         return std::string("-");
+       },
+       "-",
+       [] {
+         std::vector<std::string> l(10, kRecordCreado);  // the other nine cards and the total
+         l.push_back(kEliminada);
+         return l;
+       }()},
+      {"the unlocks read as three",
+       "nivel.txt",
+       "9/9/9/",
+       [] { return std::to_string(cIO::fDesbloquearNivel(0)); },
+       "3",
+       {kLeidas}},
+      {"no prize is earned over options it cannot read",
+       "opciones.txt",
+       "medio/1/1/1/0/",
+       [] {
+         cIO::fPremio();
+         return std::string("-");
+       },
+       "-",
+       {}},
+      {"no prize is redeemed over them either",
+       "opciones.txt",
+       "medio/1/1/1/0/",
+       [] {
+         cIO::fcanjearPremio();
+         return std::string("-");
+       },
+       "-",
+       {}},
+      {"the current level reads as 0",
+       "nivelActual.txt",
+       "12345678",
+       [] { return std::to_string(static_cast<int>(cIO::fGuardarNivelActual(4))); },
+       "0",
+       {}},
+  };
+  struct Fallo {
+    const char* why;
+    file_faults::Step paso;
+    std::size_t tras;
+  };
+  const Fallo kFallos[] = {{"it cannot be opened", file_faults::Step::OpenRead, 0},
+                           {"a read fails part way", file_faults::Step::Read, 4}};
+  for (const auto& f : kFallos) {
+    SCOPED_TRACE(f.why);
+    for (const auto& c : kCasos) {
+      SCOPED_TRACE(c.why);
+      Documentos d;
+      G().dificultad = "medio";
+      if (c.archivo != "opciones.txt") d.poner("opciones.txt", "medio/1/1/1/0/");
+      d.poner(c.archivo, c.guardado);
+      file_faults::FileFaults fallos;
+      fallos.fail(f.paso, c.archivo, f.tras);
+      d.rig.engine().files().setCalls(fallos.calls());
+      EXPECT_EQ(c.llamada(), c.resultado);
+      EXPECT_GE(fallos.hits(f.paso), 1);
+      EXPECT_EQ(d.archivo(c.archivo), c.guardado);
+      EXPECT_EQ(d.lineas(), c.lineas);
+    }
   }
 }
 

@@ -11,11 +11,14 @@
 
 #include "platform/Log.hpp"
 #include "platform/files/Files.hpp"
+#include "tests/support/FileFaults.hpp"
 #include "tests/support/ServicesFixtures.hpp"
 
 namespace {
 
 using namespace platform;
+using file_faults::FileFaults;
+using file_faults::Step;
 using testing_rig::ScopedEnv;
 using testing_rig::TempFolder;
 namespace fs = std::filesystem;
@@ -127,6 +130,75 @@ TEST(Files, AWriteCutShortByTheDiskKeepsTheOldRecord) {
   EXPECT_EQ(tmp.listing(), "save.json");
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find("save.json"), std::string::npos);
+}
+
+TEST(Files, AWriteThatFailsAtAnyStepKeepsTheOldRecordAndLeavesNoTemporaryFile) {
+  struct Failure {
+    const char* why;
+    Step step;
+    std::size_t after;  ///< bytes that go through first
+    int error;
+  };
+  const Failure kFailures[] = {
+      {"no temporary file can be made (a read-only folder)", Step::MakeTemp, 0, EROFS},
+      {"the first write fails", Step::Write, 0, EIO},
+      {"the disk fills part way through the record", Step::Write, 5, ENOSPC},
+      {"the flush fails", Step::Flush, 0, EIO},
+      {"the close reports a late error", Step::Close, 0, EIO},
+      {"the rename fails", Step::Rename, 0, EACCES},
+  };
+  for (const auto& c : kFailures) {
+    SCOPED_TRACE(c.why);
+    TempFolder tmp;
+    Log log = quietLog();
+    Files files(log, tmp.path().string());
+    ASSERT_TRUE(files.write("save.json", "old"));
+    FileFaults faults;
+    faults.fail(c.step, "save.json", c.after, c.error);
+    files.setCalls(faults.calls());
+    EXPECT_FALSE(files.write("save.json", "a new and longer record"));
+    EXPECT_EQ(faults.hits(c.step), 1);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("save.json"), std::string::npos) << log.lines()[0];
+    EXPECT_EQ(files.read("save.json"), "old");
+    EXPECT_EQ(tmp.listing(), "save.json") << "no temporary file is left behind";
+    EXPECT_TRUE(files.write("other.json", "x")) << "only the chosen file fails";
+    faults.heal();
+    EXPECT_TRUE(files.write("save.json", "new"));
+    EXPECT_EQ(files.read("save.json"), "new");
+  }
+}
+
+TEST(Files, AReadThatFailsGivesNothingNeverThePartItGot) {
+  struct Failure {
+    const char* why;
+    Step step;
+    std::size_t after;
+  };
+  const Failure kFailures[] = {
+      {"the file cannot be opened", Step::OpenRead, 0},
+      {"the first read fails", Step::Read, 0},
+      {"a read fails part way through", Step::Read, 5000},
+  };
+  const std::string record = std::string(10000, 'r') + "/";
+  for (const auto& c : kFailures) {
+    SCOPED_TRACE(c.why);
+    TempFolder tmp;
+    Log log = quietLog();
+    Files files(log, tmp.path().string());
+    testing_rig::writeText(tmp.path() / "save.json", record);
+    FileFaults faults;
+    faults.fail(c.step, "save.json", c.after);
+    files.setCalls(faults.calls());
+    EXPECT_EQ(files.read("save.json"), std::nullopt);
+    EXPECT_EQ(faults.hits(c.step), 1);
+    EXPECT_TRUE(files.exists("save.json")) << "unreadable is not missing";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("cannot read save.json"), std::string::npos) << log.lines()[0];
+    EXPECT_EQ(testing_rig::readText(tmp.path() / "save.json"), record);
+    faults.heal();
+    EXPECT_EQ(files.read("save.json"), record) << "a file larger than one read comes back whole";
+  }
 }
 
 TEST(Files, AFolderThatCannotBeMadeFailsQuietlyForTheGame) {

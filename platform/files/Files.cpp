@@ -8,14 +8,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Log.hpp"
 
 namespace platform {
 
 namespace fs = std::filesystem;
+
+FileCalls FileCalls::system() {
+  FileCalls c;
+  c.makeTemp = [](char* pattern) { return ::mkstemp(pattern); };
+  c.write = [](int fd, const char* data, std::size_t size) {
+    return static_cast<long>(::write(fd, data, size));
+  };
+  c.flush = [](int fd) { return ::fsync(fd); };
+  c.close = [](int fd) { return ::close(fd); };
+  c.rename = [](const char* from, const char* to) { return ::rename(from, to); };
+  c.openRead = [](const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); };
+  c.read = [](int fd, char* data, std::size_t size) { return static_cast<long>(::read(fd, data, size)); };
+  return c;
+}
 
 Files::Files(Log& log, std::string folder) : m_log(log), m_folder(std::move(folder)) {
   ensureFolder();
@@ -60,14 +72,28 @@ std::optional<std::string> Files::read(std::string_view name) {
   const fs::path p = fs::path(m_folder) / std::string(name);
   std::error_code ec;
   if (!fs::is_regular_file(p, ec)) return std::nullopt;  // a folder opens, and reads as an empty record
-  std::ifstream in(p, std::ios::binary);
-  if (!in) {
-    m_log.line("[-] Files: cannot read " + std::string(name));
+  auto fail = [&](int error) -> std::optional<std::string> {
+    m_log.line("[-] Files: cannot read " + std::string(name) + " (" + std::strerror(error) + ")");
     return std::nullopt;
+  };
+  const int fd = m_calls.openRead(p.c_str());
+  if (fd < 0) return fail(errno);
+  // Read to the end: a read that fails part way is no record, not the part of one it got.
+  std::string content;
+  char buffer[4096];
+  for (;;) {
+    const long n = m_calls.read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      m_calls.close(fd);
+      return fail(error);
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
   }
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  m_calls.close(fd);
+  return content;
 }
 
 bool Files::exists(std::string_view name) {
@@ -86,29 +112,29 @@ bool Files::write(std::string_view name, std::string_view content) {
                ")");
     return false;
   };
-  const int fd = mkstemp(temp.data());
+  const int fd = m_calls.makeTemp(temp.data());
   if (fd < 0) return fail("temporary file", errno);
   auto abandon = [&](const char* what, int error) {
-    ::close(fd);
+    m_calls.close(fd);
     ::unlink(temp.c_str());
     return fail(what, error);
   };
   std::size_t done = 0;
   while (done < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    const long n = m_calls.write(fd, content.data() + done, content.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return abandon("write", errno);
     if (n == 0) return abandon("write", ENOSPC);
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) return abandon("flush", errno);
-  if (::close(fd) != 0) {
+  if (m_calls.flush(fd) != 0) return abandon("flush", errno);
+  if (m_calls.close(fd) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
     return fail("flush", error);
   }
   ::chmod(temp.c_str(), 0644);
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  if (m_calls.rename(temp.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
     return fail("rename", error);
