@@ -172,7 +172,10 @@ void cCorrer::fFinPulpoPeque() {
 }
 
 void cCorrer::fPasoPoli() {
-  if (!core::G().run || !conEnemigo || !enemigos.base.cuerpo->isVisible) return;
+  if (!core::G().run || !conEnemigo) return;
+  // The counts go back to 0 from the mishap on, while he is hidden, so that the next running stretch
+  // starts them afresh; he counts only while he shows.
+  if (sonando && !enemigos.base.cuerpo->isVisible) return;
   const reglas::SonidosPoli s = reglas::fPasoPoli(pasosPoli, sonando);
   if (s.paso) fPisada();
   if (s.silbato) {
