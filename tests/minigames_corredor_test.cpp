@@ -123,6 +123,24 @@ TEST(MinijuegosCorredor, ClosingTheIntroStartsPlayLightsThePauseAndFadesTheRowsS
   }
 }
 
+TEST(MinijuegosCorredor, WithMusicAndSoundsOffNoLoopIsStartedAndPlayAndItsEndGoOnWithout) {
+  Carrera c("correr", "facil", false, false);
+  cCorrer& r = *c.corredor;
+  const core::BancoSonidos& b = *core::G().sonidosRef->sonidos;
+  EXPECT_FALSE(b.ost);
+  EXPECT_FALSE(b.ost2);
+  EXPECT_FALSE(b.rebobionado);
+  EXPECT_EQ(c.cuantas("->\tnil\tnil\tnil"), 1);
+  EXPECT_EQ(r.vidas, 9);
+  EXPECT_EQ(r.penalizacion, 1000);
+  c.fCerrarIntro();
+  EXPECT_TRUE(core::G().run);
+  c.step(30);
+  EXPECT_GT(r.acumMov, 0);
+  r.fDestructorClase(gameplay::Motivo::Verdadero);
+  EXPECT_GT(c.fHasta([&] { return !core::G().partida; }, 60), 0);
+}
+
 TEST(MinijuegosCorredor, TheHeroStandsAtHisRowsPlaceWithHisHitboxLastAndRow3HasShadows) {
   for (const Fila& f : kFilas) {
     SCOPED_TRACE(f.clave);

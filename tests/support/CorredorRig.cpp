@@ -15,10 +15,12 @@ platform::Point fCentro(const platform::NodePtr& n) {
   return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
 }
 
-Carrera::Carrera(const std::string& clave, const std::string& dificultad) {
+Carrera::Carrera(const std::string& clave, const std::string& dificultad, bool musica, bool sonidos) {
   gameplay::fRegistrarPantallas(core::pantallas());
   minigames::fRegistrarPantallas(core::pantallas());
   core::G().dificultad = dificultad;
+  core::G().musica = musica;
+  core::G().sonidos = sonidos;
   core::G().partida = core::pantallas().cJuego(1, clave);
   partida = std::dynamic_pointer_cast<gameplay::cJuego>(core::G().partida);
   if (partida) corredor = std::dynamic_pointer_cast<minigames::cCorrer>(partida->miniJuego);

@@ -15,8 +15,10 @@ namespace corredor_rig {
 
 class Carrera {
  public:
-  /// The match of `clave` ("carcel": row 3, card 1; "correr": row 1, card 3) at `dificultad`.
-  explicit Carrera(const std::string& clave, const std::string& dificultad = "medio");
+  /// The match of `clave` ("carcel": row 3, card 1; "correr": row 1, card 3) at `dificultad`, with the
+  /// music and effects options as given.
+  explicit Carrera(const std::string& clave, const std::string& dificultad = "medio", bool musica = true,
+                   bool sonidos = true);
 
   void step(int frames = 1) { juego.step(frames); }
   /// Presses the intro's button on both pages, each once it takes presses; play runs afterwards.

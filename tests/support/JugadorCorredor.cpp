@@ -254,6 +254,7 @@ Partida fJugar(int carta, const std::string& dificultad, std::uint64_t semilla, 
     };
     const std::uint64_t kTarjeta = carta == 3 ? kTarjeta3 : kTarjeta1;
     int vidas = -1;
+    std::uint64_t ultimoPanel = 0;
     bool fin = false;
     std::uint64_t finEn = 0;
     for (std::uint64_t frame = 1; frame <= 9000 && (!fin || frame < finEn + 20); ++frame) {
@@ -275,7 +276,11 @@ Partida fJugar(int carta, const std::string& dificultad, std::uint64_t semilla, 
       if (r && !fin && !soltar) {
         const auto panel = r->resultados ? r->resultados->popup : r->popup;
         if (panel && panel->pulsacionOk) {
-          pulsar(frame, centro(panel->boton));
+          // One press a panel: the button stays ready until the release has been taken.
+          if (frame > ultimoPanel + 2) {
+            pulsar(frame, centro(panel->boton));
+            ultimoPanel = frame;
+          }
         } else if (jugar && r->construido && !r->terminado && jugador.fDecidir(*r)) {
           pulsar(frame, {600, 400});
           toco = true;
