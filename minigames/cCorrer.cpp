@@ -182,7 +182,8 @@ void cCorrer::fBucles() {
   if (g.sonidos) audio.pause(b.rebobionado);
   const auto ambiente = fAmbiente(b, fila->ambiente);
   b.ost2 = ambiente ? core::cAudio::fReproducirSonido(*ambiente, fEnBucle(), true) : platform::Channel{};
-  if (nivel == 3 || nivel == 4)
+  // The policeman's steps and whistles (row 3; the dog of row 4 has no sheet in this edition).
+  if (nivel == 3)
     motor().addFrameHandler(
         m_vida, gameplay::fEnVida(shared_from_this(),
                                   [](cCorrer& c, const platform::FrameEvent&) { c.fPasoPoli(); }));
