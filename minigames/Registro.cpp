@@ -2,11 +2,15 @@
 
 #include "minigames/cCohete.hpp"
 #include "minigames/cCohete_2.hpp"
+#include "minigames/cCorrer.hpp"
 #include "minigames/cDisparo.hpp"
 
 namespace minigames {
 
 void fRegistrarPantallas(core::Pantallas& tabla) {
+  tabla.cCorrer = [](int nivel, int nivelReal, int dificultad) -> core::PantallaPtr {
+    return cCorrer::nuevo(nivel, nivelReal, dificultad);
+  };
   tabla.cCohete = [](int nivel, int nivelReal, int dificultad, bool primeraVez) -> core::PantallaPtr {
     return cCohete::nuevo(nivel, nivelReal, dificultad, primeraVez);
   };
