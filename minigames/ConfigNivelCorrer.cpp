@@ -39,12 +39,6 @@ const std::vector<std::string>& fClavesComunesCorrer() {
   return claves;
 }
 
-double fPenalizacion(int dificultad) {
-  if (dificultad == 1) return 1000;
-  if (dificultad == 3) return 2000;
-  return 1500;
-}
-
 std::optional<core::Archivo> fAmbiente(const core::BancoSonidos& banco, const std::string& clave) {
   const auto& a = banco.ambientes;
   if (clave == "pesca") return a.pesca;

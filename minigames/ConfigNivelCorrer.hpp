@@ -43,9 +43,6 @@ const FilaCorrer* fFilaCorrer(int fila);
 /// The keys every row loads after its own.
 const std::vector<std::string>& fClavesComunesCorrer();
 
-/// `penalizacion` by the difficulty number (1 to 3): 1000, 1500, 2000; the middle one otherwise.
-double fPenalizacion(int dificultad);
-
 /// A file of the bank's `ambientes` by key, or nothing for a key the bank lacks ("playa", "calle").
 std::optional<core::Archivo> fAmbiente(const core::BancoSonidos& banco, const std::string& clave);
 /// A file of the bank's `correr` loops ("patos", "robot"), or nothing.

@@ -126,9 +126,4 @@ double fMetaDistancia(int dificultad) {
   return kMetas[std::clamp(dificultad, 1, 3) - 1];
 }
 
-double fPenalizacion(int dificultad) {
-  constexpr double kPenalizaciones[] = {1000, 1500, 2000};
-  return kPenalizaciones[std::clamp(dificultad, 1, 3) - 1];
-}
-
 }  // namespace minigames

@@ -83,8 +83,7 @@ enum class FinVuelo {
 /// `vidasDespues`: the global lives once a failure has taken one.
 FinVuelo fFinVuelo(double distancia, double meta, int vidasDespues);
 
-/// The distance goal (metres) and the penalty of a difficulty number (1 to 3).
+/// The distance goal (metres) of a difficulty number (1 to 3).
 double fMetaDistancia(int dificultad);
-double fPenalizacion(int dificultad);
 
 }  // namespace minigames

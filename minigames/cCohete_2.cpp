@@ -15,6 +15,7 @@
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
 #include "minigames/CoheteComun.hpp"
+#include "minigames/ReglasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {

@@ -12,6 +12,7 @@
 #include "gameplay/cTipos.hpp"
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
+#include "minigames/ReglasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
