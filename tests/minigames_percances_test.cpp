@@ -1,0 +1,392 @@
+// The runner's mishaps, rewinds, pauses and endings on the real framework, frame by frame: the hit's
+// timeline (flash, stars, smoke, the dazed poses, the 400 ms fade), the fall with its cap and, by the
+// water only, its splash; one rewind per mishap, the rewind before the first checkpoint; the pause's
+// edges; the teardown by its reason, its cover and its next screen; and a quit during a fade.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Globals.hpp"
+#include "core/cSonidos.hpp"
+#include "gameplay/cPausa.hpp"
+#include "menus/cMenu.hpp"
+#include "menus/cMenu_2.hpp"
+#include "minigames/CierreMiniJuego.hpp"
+#include "minigames/cCorrer.hpp"
+#include "platform/runtime/Engine.hpp"
+#include "tests/support/CorredorRig.hpp"
+
+namespace {
+
+using corredor_rig::Carrera;
+using gameplay::Motivo;
+using minigames::cCorrer;
+
+/// A match of row 3 (or 1) in play, its intro closed.
+struct EnJuego {
+  explicit EnJuego(const std::string& clave = "carcel") : c(clave), r(*c.corredor) { c.fCerrarIntro(); }
+  Carrera c;
+  cCorrer& r;
+  const core::BancoSonidos& banco() const { return *core::G().sonidosRef->sonidos; }
+  platform::Audio& audio() { return c.juego.engine().audio(); }
+};
+
+/// Steps until the hero, running without a touch, hits his first hazard; false when he never does.
+bool fHastaElGolpe(EnJuego& j) {
+  return j.c.fHasta([&] { return static_cast<bool>(j.r.flash); }, 1500) > 0;
+}
+
+// --- the hit ----------------------------------------------------------------------------------------
+
+TEST(MinijuegosPercances, TheHitFlashesKnocksTheHeroDownDazesHimTenPosesAndFadesHimOutIn400Ms) {
+  EnJuego j;
+  cCorrer& r = j.r;
+  ASSERT_TRUE(fHastaElGolpe(j));
+  // The hit's own frame: the flash, the stars, the world nudged, the enemy gone, no more touches.
+  const minigames::HeroeCorredor& b = r.bruvelo;
+  EXPECT_EQ(b.jostiandose, 1);
+  EXPECT_EQ(r.vidas, 5);
+  ASSERT_EQ(r.flash->numChildren(), 2);
+  EXPECT_EQ(r.flash->child(1)->width(), 960);
+  EXPECT_EQ(r.flash->child(1)->height(), 640);
+  ASSERT_TRUE(r.flashSprite);
+  EXPECT_EQ(r.flashSprite->sequence(), "explosion_pequeña");
+  EXPECT_EQ(r.flashSprite->xScale, 2);
+  ASSERT_FALSE(r.particulas->lista.empty());
+  EXPECT_EQ(r.particulas->lista.back()->params.numParticulas, 10);
+  EXPECT_EQ(std::get<std::string>(r.particulas->lista.back()->params.sprite), "estrella");
+  EXPECT_FALSE(r.enemigos.base.cuerpo->isVisible);
+  EXPECT_FALSE(r.enemigos.base.sombra->isVisible);
+  EXPECT_FALSE(r.sonando);
+  for (int p = 1; p <= r.obstaculos.size(); ++p)
+    ASSERT_EQ(r.obstaculos.en(p).x, r.obstaculosBD.en(p).x - r.acumMov) << p;
+  const double acum = r.acumMov;
+
+  std::size_t rafagas = r.particulas->lista.size();
+  for (int f = 1; f <= 110; ++f) {
+    j.c.step();
+    SCOPED_TRACE(f);
+    EXPECT_EQ(r.acumMov, acum) << "the world stands still";
+    if (f == 4) {
+      EXPECT_EQ(r.flashSprite->sequence(), "explosion_grande");
+      EXPECT_EQ(r.particulas->lista.back()->params.numParticulas, 10);
+      EXPECT_EQ(r.particulas->lista.back()->params.indDispersion, 150);
+      EXPECT_EQ(r.particulas->lista.size(), rafagas + 1);
+    }
+    if (f == 10) {
+      EXPECT_EQ(b.sprite->sequence(), "caida");
+      EXPECT_EQ(b.grupo->x, b.xSecur - 40);
+      EXPECT_EQ(b.grupo->y, b.ySecur + 30);
+      EXPECT_EQ(r.particulas->lista.back()->params.numParticulas, 5);
+    }
+    if (f == 16) {
+      EXPECT_TRUE(r.flashSprite) << "the explosion goes on its 7th frame of fading";
+    }
+    if (f == 17) {
+      EXPECT_FALSE(r.flashSprite);
+    }
+    if (f == 29) {
+      EXPECT_TRUE(r.flash) << "the flash goes on its 20th";
+    }
+    if (f == 30) {
+      EXPECT_FALSE(r.flash);
+    }
+    if (f >= 20 && f % 10 == 0) {
+      static const char* const kPoses[] = {"1", "3", "1", "3", "1", "1", "1", "3", "1", "3"};
+      EXPECT_EQ(b.sprite->sequence(), std::string("caida_pestañeo_") + kPoses[f / 10 - 2]);
+    }
+    rafagas = std::min(rafagas, r.particulas->lista.size());
+  }
+  // The fade runs 400 ms: 12 frames.
+  EXPECT_EQ(b.jostiandose, 1);
+  const int fundido = j.c.fHasta([&] { return b.jostiandose == 0; }, 30);
+  EXPECT_GE(fundido, 12);
+  EXPECT_LE(fundido, 13);
+  EXPECT_FALSE(b.grupo->isVisible);
+  EXPECT_EQ(b.grupo->alpha, 0);
+  EXPECT_EQ(b.grupo->x, b.xSecur);
+  EXPECT_FALSE(b.sombra->isVisible);
+  EXPECT_TRUE(j.audio().isPlaying(j.banco().rebobionado)) << "the rewind loop sounds";
+}
+
+TEST(MinijuegosPercances, OneMishapGivesOneRewindToTheLastPostAndPlayResumesAfterTheFadeIn) {
+  EnJuego j;
+  cCorrer& r = j.r;
+  ASSERT_TRUE(fHastaElGolpe(j));
+  const int golpes = j.c.cuantas("[+] Colision: OK [ Colision Mascaras ]");
+  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 2; }, 300), 0);
+  EXPECT_EQ(j.c.cuantas("    - Return: .. [ Volviendo Check-Point ]"), 1);
+  EXPECT_EQ(r.bruvelo.grupo->x, r.bruvelo.xSecur);
+  EXPECT_EQ(r.bruvelo.grupo->y, r.bruvelo.ySecur);
+  EXPECT_EQ(r.bruvelo.grupo->xScale, 1);
+  EXPECT_EQ(r.bruvelo.sprite->sequence(), "carrera");
+  EXPECT_EQ(r.bruvelo.sprite->currentFrame(), 15);
+  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 1; }, 600), 0);
+  EXPECT_EQ(j.c.cuantas("    - Again!: OK [ Comienzo Check-Point ]"), 1);
+  EXPECT_TRUE(r.bruvelo.grupo->isVisible);
+  EXPECT_TRUE(j.audio().isPaused(j.banco().rebobionado));
+  const gameplay::Obstaculo& poste = r.obstaculos.en(r.checks > 0 ? r.checks : r.check.front());
+  // Back at the hero: within the last stretch (twice the fast ground speed) short of his x + 30.
+  EXPECT_LE(poste.x, std::round(r.bruvelo.grupo->x + 30));
+  EXPECT_GE(poste.x, std::round(r.bruvelo.grupo->x + 30) - 2 * 54);
+  const int fundido = j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 0; }, 60);
+  EXPECT_GE(fundido, 29);
+  EXPECT_LE(fundido, 31);
+  EXPECT_EQ(r.bruvelo.grupo->alpha, 1);
+  EXPECT_TRUE(r.enemigos.base.cuerpo->isVisible);
+  EXPECT_TRUE(r.sonando);
+  EXPECT_TRUE(r.bruvelo.poderSaltar);
+  ASSERT_FALSE(r.cartel->lista.empty());
+  EXPECT_EQ(r.cartel->lista.back()->params.texto, "NO DEJES DE CORRER!");
+  EXPECT_TRUE(j.audio().isPlaying(j.banco().ost));
+  // Running again, and no second rewind for the same mishap.
+  j.c.step(20);
+  EXPECT_GT(r.acumMov, 0);
+  EXPECT_EQ(j.c.cuantas("    - Return: .. [ Volviendo Check-Point ]"), 1);
+  EXPECT_EQ(j.c.cuantas("[+] Colision: OK [ Colision Mascaras ]"), golpes);
+}
+
+TEST(MinijuegosPercances, BeforeTheFirstCheckpointTheWindowOfCollisionsRewindsToTheStartPost) {
+  // Collisions start once the start post's left edge is its width + 200 px left of the hero; the post
+  // becomes the return point once its right edge is 100 px off the screen: (hero x - 100) / 18 frames.
+  struct Caso {
+    const char* clave;
+    int ventana;
+  };
+  for (const Caso& caso : {Caso{"correr", 16}, Caso{"carcel", 13}}) {
+    SCOPED_TRACE(caso.clave);
+    {
+      EnJuego medida(caso.clave);
+      ASSERT_GT(medida.c.fHasta([&] { return medida.r.bruvelo.poderVolar; }, 600), 0);
+      EXPECT_EQ(medida.r.checks, 0);
+      const int ventana = medida.c.fHasta([&] { return medida.r.checks != 0; }, 60);
+      EXPECT_NEAR(ventana, caso.ventana, 1);
+    }
+    // A hit inside that window, on a match of its own.
+    EnJuego j(caso.clave);
+    cCorrer& r = j.r;
+    ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.poderVolar; }, 600), 0);
+    // A hit as the collision step makes it: the planes stop at once, then the mishap.
+    r.scrolls->fDetenerPlanos(true);
+    r.fBruveloAccion(gameplay::Accion::Colision);
+    ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 1 && r.bruvelo.grupo->isVisible; }, 900), 0);
+    EXPECT_EQ(r.checks, 0) << "no checkpoint yet";
+    const int inicio = r.check.front();
+    ASSERT_EQ(r.obstaculos.en(inicio).tipo, "inicio");
+    EXPECT_GT(r.obstaculos.en(inicio).exist, 0);
+    EXPECT_LE(r.obstaculos.en(inicio).x, std::round(r.bruvelo.grupo->x + 30));
+    EXPECT_GE(r.obstaculos.en(inicio).x, std::round(r.bruvelo.grupo->x + 30) - 2 * 54);
+  }
+}
+
+// --- the fall ---------------------------------------------------------------------------------------
+
+TEST(MinijuegosPercances, TheFallSwallowsTheHeroSpinsTheCapOffAndSplashesOnlyByTheWater) {
+  for (const char* clave : {"correr", "carcel"}) {
+    SCOPED_TRACE(clave);
+    EnJuego j(clave);
+    cCorrer& r = j.r;
+    ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.pulsacion; }, 600), 0);
+    const bool agua = std::string(clave) == "correr";
+    r.bruvelo.caida = true;
+    r.fBruveloAccion(gameplay::Accion::Caida);
+    EXPECT_EQ(r.bruvelo.jostiandose, 1);
+    EXPECT_FALSE(r.bruvelo.sprite->isPlaying());
+    j.c.step();
+    EXPECT_EQ(r.bruvelo.sprite->sequence(), "agujero_estirado");
+    ASSERT_TRUE(r.gorra);
+    EXPECT_EQ(r.gorra->sequence(), "gorra");
+    EXPECT_EQ(r.gorra->rotation, -45);
+    EXPECT_EQ(r.gorra->y, r.bruvelo.grupo->y - 50);
+    int fuera = 0, salpicado = 0, fin = 0, sinGorra = 0;
+    for (int f = 2; f <= 120 && !sinGorra; ++f) {
+      j.c.step();
+      if (!fuera && r.bruvelo.grupo->alpha == 0) fuera = f;
+      if (!salpicado && r.salpicadura) salpicado = f;
+      if (!fin && r.bruvelo.jostiandose == 0) fin = f;
+      if (!r.gorra) sinGorra = f;
+    }
+    EXPECT_LE(fuera, agua ? 7 : 3) << (agua ? "he fades over the fall" : "two frames of 0.5");
+    EXPECT_EQ(salpicado != 0, agua);
+    if (agua) {
+      EXPECT_LE(salpicado, 8);
+    }
+    EXPECT_NEAR(fin, 81, 2);
+    EXPECT_EQ(sinGorra, fin + 2);
+    EXPECT_FALSE(r.bruvelo.caida);
+    EXPECT_FALSE(r.bruvelo.grupo->isVisible);
+    EXPECT_EQ(r.bruvelo.grupo->x, r.bruvelo.xSecur);
+  }
+}
+
+// --- pauses -----------------------------------------------------------------------------------------
+
+/// A jump, `frames` frames into its arc, then the pause menu open over it.
+void fPausaEnElAire(EnJuego& j, int frames) {
+  ASSERT_GT(j.c.fHasta([&] { return j.r.bruvelo.pulsacion; }, 600), 0);
+  j.c.fTocar();
+  j.c.step(frames);
+  j.c.fPausar();
+  ASSERT_TRUE(j.r.ui->menu);
+}
+
+TEST(MinijuegosPercances, APauseInMidJumpFreezesTheArcTheWorldAndTheLoopsAndContinueResumesThem) {
+  EnJuego j;
+  cCorrer& r = j.r;
+  fPausaEnElAire(j, 5);
+  EXPECT_FALSE(core::G().run);
+  EXPECT_TRUE(r.pausado);
+  const double y = r.bruvelo.grupo->y, acum = r.acumMov, paso = r.arco.paso;
+  EXPECT_TRUE(j.audio().isPaused(j.banco().ost));
+  EXPECT_TRUE(j.audio().isPaused(j.banco().ost2));
+  EXPECT_FALSE(r.bruvelo.sprite->isPlaying());
+  for (const auto& o : r.obstaculos.lista)
+    if (o.exist == 1 && o.vista && o.vista->sprite) {
+      EXPECT_FALSE(o.vista->sprite->isPlaying()) << o.tipo;
+    }
+  j.c.step(30);
+  EXPECT_EQ(r.bruvelo.grupo->y, y);
+  EXPECT_EQ(r.acumMov, acum);
+  EXPECT_EQ(r.arco.paso, paso);
+  // The pause menu stays on top: the layering pass goes on.
+  const auto& hijos = j.c.juego.rig.stage()->children();
+  EXPECT_EQ(hijos.back(), r.ui->menu->submenu);
+  j.c.fBotonPausa(true);
+  EXPECT_TRUE(core::G().run);
+  EXPECT_FALSE(r.pausado) << "resumed on the first running frame";
+  EXPECT_TRUE(j.audio().isPlaying(j.banco().ost));
+  EXPECT_GT(r.arco.paso, paso) << "the same arc goes on";
+}
+
+TEST(MinijuegosPercances, APauseDuringARewindSilencesItsLoopAndTheWorldStaysPausedUntilTheHeroRuns) {
+  EnJuego j;
+  cCorrer& r = j.r;
+  ASSERT_TRUE(fHastaElGolpe(j));
+  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 2; }, 300), 0);
+  j.c.step(3);
+  ASSERT_TRUE(j.audio().isPlaying(j.banco().rebobionado));
+  j.c.fPausar();
+  EXPECT_TRUE(j.audio().isPaused(j.banco().rebobionado));
+  j.c.fBotonPausa(true);
+  j.c.step();
+  EXPECT_TRUE(j.audio().isPlaying(j.banco().rebobionado)) << "back while the hidden hero rewinds";
+  EXPECT_TRUE(r.pausado) << "obstacles and signs wait for the hero to run";
+  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 0; }, 900), 0);
+  j.c.step(2);
+  EXPECT_FALSE(r.pausado);
+}
+
+// --- the teardown -----------------------------------------------------------------------------------
+
+TEST(MinijuegosPercances, EachReasonEndsInItsPanelOrLeavesAndTheCoverBuildsTheNextScreen) {
+  struct Caso {
+    const char* por;
+    const char* clave;
+    Motivo motivo;
+    bool resultados, pasado, gameOver;
+    const char* siguiente;  ///< "menu" or the card
+  };
+  const Caso casos[] = {
+      {"card 1 passed: the cards on card 2", "carcel", Motivo::Pasado, true, true, false, "2"},
+      {"card 3 passed: the cards on card 4", "correr", Motivo::Pasado, true, true, false, "4"},
+      {"no reason: the results not passed, the same card", "carcel", Motivo::Ninguno, true, false, false,
+       "1"},
+      {"no lives: game over, then the main menu", "correr", Motivo::NoPasado, false, false, true, "menu"},
+      {"leaving: the main menu at once", "carcel", Motivo::Verdadero, false, false, false, "menu"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.por);
+    EnJuego j(c.clave);
+    cCorrer& r = j.r;
+    j.c.step(40);
+    if (c.motivo == Motivo::NoPasado) core::G().run = false;
+    const std::size_t marca = j.c.juego.marca();
+    EXPECT_FALSE(r.fDestructorClase(c.motivo));
+    EXPECT_EQ(static_cast<bool>(r.resultados), c.resultados);
+    if (c.resultados) {
+      EXPECT_EQ(r.resultados->pasado, c.pasado);
+    }
+    EXPECT_EQ(static_cast<bool>(r.popup), c.gameOver);
+    EXPECT_EQ(static_cast<bool>(r.cartel), c.resultados) << "the signs go unless the results show";
+    EXPECT_FALSE(r.instancias);
+    // Play has stopped: nothing of it runs any more.
+    const double acum = r.acumMov;
+    EXPECT_FALSE(r.fDestructorClase(Motivo::Verdadero)) << "only the first ending counts";
+    EXPECT_EQ(j.c.cuantas("[-] fDestructorClase: NO [ Partida Ya Terminada ]"), 1);
+    if (c.resultados) j.c.fPulsarPanel(r.resultados->popup);
+    if (c.gameOver) j.c.fPulsarPanel(r.popup);
+    EXPECT_EQ(r.acumMov, acum);
+    ASSERT_TRUE(minigames::fCierreEnCurso());
+    const platform::NodePtr telon = j.c.juego.rig.stage()->children().back();
+    j.c.fHasta([&] { return telon->alpha == 1; }, 40);
+    EXPECT_TRUE(r.bruvelo.grupo->isRemoved()) << "removed on the opaque frame";
+    EXPECT_TRUE(r.fondoPeriodico->isRemoved());
+    EXPECT_TRUE(r.enemigos.base.cuerpo->isRemoved());
+    EXPECT_FALSE(r.cartel);
+    for (const auto& o : r.obstaculos.lista) EXPECT_EQ(o.exist, 0);
+    EXPECT_FALSE(core::G().sprites->sprites->empty()) << "the sheets stay one frame more";
+    j.c.step();
+    EXPECT_TRUE(telon->isRemoved());
+    EXPECT_TRUE(core::G().sprites->sprites->empty());
+    const auto log = j.c.juego.lineasDesde(marca);
+    const auto fin = std::find(log.begin(), log.end(), "[!] Fin de la partida !!!");
+    ASSERT_NE(fin, log.end());
+    EXPECT_EQ(*(fin - 1), "[-] fDestructorClase: OK [ Instacia MiniJuego Eliminada ]");
+    if (std::string(c.siguiente) == "menu") {
+      EXPECT_TRUE(std::dynamic_pointer_cast<menus::cMenu>(core::G().menu));
+    } else {
+      EXPECT_TRUE(std::dynamic_pointer_cast<menus::cMenu_2>(core::G().menu));
+      EXPECT_NE(std::find(log.begin(), log.end(), std::string("nivel: ") + c.siguiente), log.end());
+    }
+    EXPECT_FALSE(core::G().partida);
+  }
+}
+
+TEST(MinijuegosPercances, LeavingFromThePauseMenuMidJumpEndsInTheMainMenuWithoutResults) {
+  EnJuego j;
+  cCorrer& r = j.r;
+  fPausaEnElAire(j, 3);
+  j.c.fBotonPausa(false);
+  EXPECT_TRUE(r.terminado);
+  EXPECT_FALSE(r.resultados);
+  ASSERT_GT(j.c.fHasta([] { return !minigames::fCierreEnCurso(); }, 60), 0);
+  EXPECT_TRUE(std::dynamic_pointer_cast<menus::cMenu>(core::G().menu));
+}
+
+TEST(MinijuegosPercances, QuittingDuringAFadeLeavesNoCallbackOfTheOldMatchBehind) {
+  struct Caso {
+    const char* por;
+    bool checkpoint;  ///< the 1000 ms fade-in at the checkpoint, or the hit's 400 ms fade
+  };
+  for (const Caso& caso : {Caso{"the hit's fade", false}, Caso{"the checkpoint's fade", true}}) {
+    SCOPED_TRACE(caso.por);
+    EnJuego j;
+    cCorrer& r = j.r;
+    ASSERT_TRUE(fHastaElGolpe(j));
+    if (caso.checkpoint)
+      ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 1 && r.bruvelo.grupo->isVisible; }, 900), 0);
+    else
+      ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.grupo->alpha < 1; }, 200), 0);
+    // Paused, then the pause menu's leave, through the match, before the fade has ended.
+    core::G().run = false;
+    j.c.partida->fDestructorClase(Motivo::Verdadero);
+    const int jostiandose = r.bruvelo.jostiandose, vueltaAtras = r.bruvelo.vueltaAtras;
+    j.c.step(60);
+    EXPECT_EQ(r.bruvelo.jostiandose, jostiandose) << "the fade's end did not run";
+    EXPECT_EQ(r.bruvelo.vueltaAtras, vueltaAtras);
+    EXPECT_FALSE(r.sonando);
+    EXPECT_EQ(j.c.cuantas("    - Return: .. [ Volviendo Check-Point ]"), caso.checkpoint ? 1 : 0);
+    EXPECT_FALSE(core::G().sonidosRef->sonidos->rebobionado) << "the rewind loop was let go";
+    // The next screen takes touches; the old runner takes none.
+    EXPECT_TRUE(std::dynamic_pointer_cast<menus::cMenu>(core::G().menu));
+    const int saltando = r.bruvelo.saltando;
+    j.c.fTocar();
+    j.c.step();
+    EXPECT_EQ(r.bruvelo.saltando, saltando);
+  }
+}
+
+}  // namespace
