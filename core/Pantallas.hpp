@@ -35,6 +35,8 @@ struct Pantallas {
   std::function<PantallaPtr(int nivel, int nivelReal, int dificultad, bool primeraVez)> cCohete;
   std::function<PantallaPtr(int nivel, int nivelReal, int dificultad, double potencia, double desviacion)>
       cCohete_2;
+  /// The helicopter flight, which no card of this edition starts.
+  std::function<PantallaPtr(int nivel, int nivelReal, int dificultad)> cHelicoptero_2;
   /// The older shooting gallery, which nothing starts: a difficulty name and the round's seconds.
   std::function<PantallaPtr(const std::string& dificultad, double segundos)> cDisparo;
 };

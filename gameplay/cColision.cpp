@@ -78,7 +78,8 @@ platform::SpritePtr fHijoSprite(const EstadoProta& bruvelo, int n) {
 }
 
 /// fRecomponerse: the helicopter's stagger after a hit its gauge absorbed, on running frames with the
-/// gauge shown: at 20 the rotor and the body stop, at 30 all is as before.
+/// gauge shown: at 20 the rotor and the body stop, at 30 all is as before. A mishap that begins
+/// meanwhile ends it where it is: the crash keeps its poses and its silence.
 void fTambaleo(EstadoProta& bruvelo, const std::shared_ptr<iUI>& ui, const AccionesMiniJuego& acciones) {
   auto cuenta = std::make_shared<int>(0);
   auto id = std::make_shared<platform::HandlerId>();
@@ -86,6 +87,11 @@ void fTambaleo(EstadoProta& bruvelo, const std::shared_ptr<iUI>& ui, const Accio
   EstadoProta* heroe = &bruvelo;
   *id = motor().addFrameHandler(acciones.propietario,
                                 [heroe, interfaz, cuenta, id](const platform::FrameEvent&) {
+                                  if (heroe->jostiandose != 0) {
+                                    heroe->jostiaHelicoptero = false;
+                                    motor().removeFrameHandler(*id);
+                                    return;
+                                  }
                                   const auto u = interfaz.lock();
                                   if (!core::G().run || !u || u->fNivelGasolina()) return;
                                   ++*cuenta;

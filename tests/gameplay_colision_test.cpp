@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Globals.hpp"
+#include "core/cSonidos.hpp"
 #include "gameplay/cColision.hpp"
 #include "gameplay/cGenerarObstaculos.hpp"
 #include "platform/runtime/Engine.hpp"
@@ -326,9 +327,8 @@ TEST(GameplayColision, TheDuckThatEmptiesTheTankCostsPointsButNoLifeAndTheRocket
   EXPECT_EQ(h.p.lineas("false\tnil"), std::vector<std::string>{"false\tnil"}) << "the two flags";
 }
 
-TEST(GameplayColision, AFuelHitInTheHelicopterStaggersItForThirtyRunningFrames) {
-  Mesa m({fSobre("pato1", 90, 90)}, true);
-  // The helicopter: rotor, pilot, body, then the hitbox.
+/// The helicopter over a duck: rotor, pilot and body, all playing, then the hitbox; its sprites.
+std::vector<platform::SpritePtr> fHelicopteroSobrePato(Mesa& m) {
   platform::Display& d = core::plataforma().display();
   const auto set = (*m.p.sprites())["patos"];
   EstadoProta h;
@@ -349,6 +349,13 @@ TEST(GameplayColision, AFuelHitInTheHelicopterStaggersItForThirtyRunningFrames) 
   h.grupo->y = 480;
   h.poderVolar = true;
   m.c->bruvelo = h;
+  return partes;
+}
+
+TEST(GameplayColision, AFuelHitInTheHelicopterStaggersItForThirtyRunningFrames) {
+  Mesa m({fSobre("pato1", 90, 90)}, true);
+  // The helicopter: rotor, pilot, body, then the hitbox.
+  const auto partes = fHelicopteroSobrePato(m);
   m.paso(2, false, false);
   EXPECT_TRUE(m.c->bruvelo.jostiaHelicoptero);
   EXPECT_EQ(partes[1]->sequence(), "bruvelo_jostion");
@@ -367,6 +374,32 @@ TEST(GameplayColision, AFuelHitInTheHelicopterStaggersItForThirtyRunningFrames) 
   EXPECT_FALSE(m.c->bruvelo.jostiaHelicoptero);
   EXPECT_EQ(partes[1]->sequence(), "bruvelo");
   EXPECT_TRUE(partes[0]->isPlaying() && partes[2]->isPlaying());
+}
+
+TEST(GameplayColision, TheHelicoptersStaggerDoesNothingOnceAMishapHasBegun) {
+  Mesa m({fSobre("pato1", 90, 90)}, true);
+  const auto partes = fHelicopteroSobrePato(m);
+  platform::Audio& audio = core::plataforma().audio();
+  EstadoProta& h = m.c->bruvelo;
+  core::cAudio::Opciones bucle;
+  bucle.loops = -1;
+  h.sonidoRapido = core::cAudio::fReproducirSonido("rebobinar.wav", bucle, false);
+  ASSERT_TRUE(h.sonidoRapido);
+  m.paso(2, false, false);
+  ASSERT_TRUE(h.jostiaHelicoptero);
+  EXPECT_TRUE(audio.isPaused(h.sonidoRapido)) << "the hit pauses the engine";
+  m.p.rig.step(5);
+  // A crash begins: its own poses, its silence.
+  h.jostiandose = 1;
+  partes[1]->prepare("pato2");
+  for (int n : {0, 2}) partes[n]->pause();
+  m.p.rig.step();
+  EXPECT_FALSE(h.jostiaHelicoptero) << "the stagger is over";
+  m.p.rig.step(30);
+  EXPECT_EQ(partes[1]->sequence(), "pato2") << "the crash's pose stays";
+  EXPECT_FALSE(partes[0]->isPlaying());
+  EXPECT_FALSE(partes[2]->isPlaying());
+  EXPECT_TRUE(audio.isPaused(h.sonidoRapido)) << "the engine stays silent";
 }
 
 TEST(GameplayColision, AFallBelowTheScreenTakesThePlaceOfAnyContact) {

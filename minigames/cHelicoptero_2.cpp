@@ -1,0 +1,581 @@
+#include "minigames/cHelicoptero_2.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Globals.hpp"
+#include "core/Pantallas.hpp"
+#include "gameplay/Comun.hpp"
+#include "gameplay/Niveles.hpp"
+#include "gameplay/cColision.hpp"
+#include "gameplay/cGenerarObstaculos.hpp"
+#include "gameplay/cTipos.hpp"
+#include "minigames/CapasMiniJuego.hpp"
+#include "minigames/CierreMiniJuego.hpp"
+#include "platform/runtime/Engine.hpp"
+
+namespace minigames {
+
+namespace {
+
+platform::Engine& motor() {
+  return core::plataforma();
+}
+
+core::cAudio::Opciones fEnBucle() {
+  core::cAudio::Opciones o;
+  o.loops = -1;
+  return o;
+}
+
+constexpr const char* kClaves[] = {
+    "bruvelo8", "motor",     "patos",     "islas", "salpicadura", "salpicadura_grande",
+    "varios",   "separador", "explosion", "nubes", "moneda"};
+
+/// A part of an island: chained after the previous one, or laid over it ("over") without moving the
+/// chain's end.
+gameplay::PiezaPlano::Parte fParte(const char* secuencia, double x, double y, bool over = false) {
+  gameplay::PiezaPlano::Parte p;
+  p.secuencia = secuencia;
+  p.x = x;
+  p.y = y;
+  p.noAcumXY = over;
+  return p;
+}
+
+gameplay::PiezaPlano fIsla(std::vector<gameplay::PiezaPlano::Parte> partes, double escala) {
+  gameplay::PiezaPlano p;
+  p.forma = std::move(partes);
+  p.escala = escala;
+  p.porcen = 80;
+  return p;
+}
+
+/// The islands' plane: four strings of islands and palms.
+gameplay::TablaPlano fIslas(const core::TablaSprites& sprites) {
+  gameplay::TablaPlano t;
+  t.clase = sprites["islas"];
+  t.espera = 100.0;
+  t.planos = 1;
+  t.desfase = 0;
+  t.piezas = {
+      fIsla({fParte("isla_izquierda", 2, 8), fParte("palmera2", -8, -65, true), fParte("isla_centro", 0, 0),
+             fParte("palmera1", -20, -80, true), fParte("isla_derecha", 0, 4)},
+            1),
+      fIsla({fParte("isla_pequeña", 0, 12), fParte("palmera2", -58, -30, true),
+             fParte("isla_pequeña", 200, 12)},
+            0.75),
+      fIsla({fParte("isla_izquierda", 2, 8), fParte("isla_centro", 0, 0), fParte("palmera1", -9, -90, true),
+             fParte("isla_centro", 0, 0), fParte("palmera1", -9, -90, true), fParte("isla_centro", 0, 0),
+             fParte("palmera2", -15, -54, true), fParte("isla_derecha", 0, 4)},
+            1),
+      fIsla(
+          {fParte("isla_izquierda", 2, 14), fParte("palmera2", 25, -40, true), fParte("isla_derecha", 0, 11)},
+          1),
+  };
+  return t;
+}
+
+}  // namespace
+
+// --- construction ----------------------------------------------------------------------------------
+
+std::shared_ptr<cHelicoptero_2> cHelicoptero_2::nuevo(int nivel, int nivelReal, int dificultad) {
+  std::shared_ptr<cHelicoptero_2> h(new cHelicoptero_2());
+  h->nivel = nivel;
+  h->nivelReal = nivelReal;
+  h->dificultad = dificultad;
+  if (!h->fAtributos() || !h->fCargar_Nivel()) {
+    h->fAbandonar();
+    return h;
+  }
+  h->construido = true;
+  h->fCargar_Personajes();
+  h->fLogica_MiniJuego();
+  // The course's first screen shows behind the intro: one obstacle step (the world does not advance
+  // while `run` is false) and one layering pass.
+  h->fPasoObstaculos();
+  h->fCapas();
+  h->popup = gameplay::cPopUp::new2({{"PopUp_1_N8.png", "PopUp_2_N8.png"}, std::nullopt},
+                                    {50, 50, 50, 200, 230, 230, 230, 255}, {600, 0, 0, false},
+                                    gameplay::fEnVida(h, [](cHelicoptero_2& c) { c.fPopUp(); }));
+  return h;
+}
+
+cHelicoptero_2::~cHelicoptero_2() = default;
+
+bool cHelicoptero_2::fAtributos() {
+  core::Globals& g = core::G();
+  if (g.sonidosRef && g.sonidosRef->sonidos) {
+    sonidos = g.sonidosRef->sonidos.get();
+  } else {
+    m_bancoVacio = std::make_unique<core::BancoSonidos>();
+    sonidos = m_bancoVacio.get();
+  }
+  if (!g.sprites) g.sprites = core::cGraficos::nuevo();
+  spritesBase = g.sprites;
+  sprites = spritesBase->sprites;
+  checks = idActual = 0;
+  acumMov = 0;
+  vidas = g.vidas;
+  // Only row 1 has a hero position and planes.
+  if (nivel != 1) return false;
+  for (const char* clave : kClaves) spritesBase->fCargarSprite(clave);
+  sprites = spritesBase->sprites;
+  cartel = gameplay::cCartel::nuevo();
+  particulas = gameplay::cParticulas::nuevo();
+  return true;
+}
+
+bool cHelicoptero_2::fCargar_Nivel() {
+  core::Globals& g = core::G();
+  vidas = g.vidas;
+  static constexpr double kPenalizaciones[] = {1000, 1500, 2000};
+  penalizacion = kPenalizaciones[std::clamp(dificultad, 1, 3) - 1];
+  carteles = "VUELA! VUELAAAAA!!!";
+
+  auto leidos = gameplay::fNuevoNivel(niveles[0], sprites.get());
+  if (!leidos) return false;
+  datos = std::move(*leidos);
+  gameplay::fOrdenarPorX(datos);
+  check = gameplay::fPuntosControl(datos);
+
+  ui = gameplay::cUI::nuevo(sprites, "NIVEL " + std::to_string(nivelReal), vidas, true, true);
+  ui->fCargarInterfaz("helicoptero");
+
+  g.velocidadSuelo = 10;
+  fCrearPlanos();
+  fondoPeriodico =
+      motor().display().newImage(nullptr, "scrolls/fondo_periodico.png", g.ancho / 2 - 575, g.alto / 2 - 365);
+
+  const gameplay::Catalogo tipos = gameplay::cTipos::nuevo(*sprites);
+  instancias = gameplay::fGenerarListaObstaculos(obstaculos, obstaculosBD, datos, tipos);
+  return static_cast<bool>(instancias);
+}
+
+void cHelicoptero_2::fCrearPlanos() {
+  scrolls = gameplay::cScroll::nuevo();
+  // All four move leftwards and may be stopped: they brake and stop together.
+  scrolls->fCrearScrollesVarios(std::string("texturaPapel_peque.jpg"), 5, 10, 1, false);
+  scrolls->fCrearScrollesVarios(std::string("scroll_nivel_8_1.png"), 80, 40, 1, false);
+  scrolls->fCrearScrollesVarios(fIslas(*sprites), 79, 40, 1, false);
+  scrolls->fCrearScrollesVarios(std::string("fondo_frontal_1.png"), 90, 100, 1, false, true);
+  scrolls->lista.back().grupo->isVisible = false;  // the ground plane
+}
+
+void cHelicoptero_2::fAbandonar() {
+  motor().log().line("[+] cHelicoptero_2.new: NO [ Fila " + std::to_string(nivel) + " Sin Construir ]");
+  terminado = true;
+  if (cartel) cartel->fDestructorClase();
+  if (particulas) particulas->fDestructorClase();
+  if (ui) ui->fDestructorClase();
+  if (scrolls) scrolls->fDestructorClase();
+  if (fondoPeriodico) fondoPeriodico->removeSelf();
+  if (instancias) instancias->removeSelf();
+  cartel.reset();
+  particulas.reset();
+  if (spritesBase) spritesBase->fDescargarSprites();
+  // Whoever is building this scene is still in its handler: the cards come back once it has returned.
+  motor().post(m_vidaEscena, [tarjeta = nivelReal] {
+    if (core::pantallas().cMenu_2) core::G().menu = core::pantallas().cMenu_2(tarjeta);
+  });
+}
+
+void cHelicoptero_2::fCargar_Personajes() {
+  fCrearHeroe();
+  fBucles();
+  m_toque = motor().input().addTouchListener(
+      m_vida, gameplay::fEnVida(shared_from_this(), [](cHelicoptero_2& c, const platform::TouchEvent& e) {
+        c.fToque(e);
+        return false;
+      }));
+}
+
+void cHelicoptero_2::fCrearHeroe() {
+  platform::Display& d = motor().display();
+  const core::Globals& g = core::G();
+  HeroeHelicoptero& b = bruvelo;
+  const platform::SetPtr set = (*sprites)["helicoptero"];
+  m_conHeroe = static_cast<bool>(set);
+  if (!m_conHeroe) motor().log().line("[+] cHelicoptero_2.new: NO [ Sin Sprites helicoptero ]");
+  b.grupo = d.newGroup();
+  const auto parte = [&](const char* secuencia, double x, double y, HeroeHelicoptero::Base& base) {
+    platform::SpritePtr s = d.newSprite(b.grupo, set);
+    s->prepare(secuencia);
+    s->x = base.x = x;
+    s->y = base.y = y;
+    s->play();
+    return s;
+  };
+  b.rotor = parte("rotor", 35, -68, b.rotorBase);
+  b.piloto = parte("bruvelo", 62, -17, b.pilotoBase);
+  b.piloto->rotation = -5;
+  b.cuerpo = parte("vuelo", 0, 0, b.cuerpoBase);
+  b.hitbox = d.newRect(b.grupo, 0, 0, 100, 90);
+  b.hitbox->setFillColor(0, 0, 255, 0);
+  b.hitbox->setReferencePoint(platform::RefPoint::TopLeft);
+  b.hitbox->x = posicionD[2];
+  b.hitbox->y = posicionD[3];
+
+  const double y = g.alto / 2 - b.grupo->height() / 2;
+  b.grupo->x = posicionD[0] + 20;  // it respawns 20 px left of where it starts
+  b.grupo->y = y;
+  b.xSecur = posicionD[0];
+  b.ySecur = y;
+  b.poderSaltar = true;
+  b.poderVolar = false;
+  b.pulsacion = false;
+  b.saltando = 0;
+  b.colision = b.caida = b.caidaSalto = false;
+  b.jostiandose = 0;
+  b.jostiaHelicoptero = false;
+  b.coordsExplosion = {0, 0};
+  b.vueltaAtras = 0;
+  b.porDetras = true;
+  b.final = false;
+}
+
+void cHelicoptero_2::fBucles() {
+  const core::Globals& g = core::G();
+  platform::Audio& audio = motor().audio();
+  HeroeHelicoptero& b = bruvelo;
+  sonidos->rebobionado = core::cAudio::fReproducirSonido(sonidos->general.rebobinar, fEnBucle(), false);
+  if (g.sonidos) audio.pause(sonidos->rebobionado);
+  // The engine loops belong to the bank's `helicoptero` group, which this edition's bank lacks: the
+  // two channels stay empty and every call on them does nothing.
+  b.sonidoRapido = {};
+  b.sonidoLento = {};
+  volumenRapido = 0;
+  b.ost = core::cAudio::fReproducirSonido(sonidos->ambientes.helicoptero, fEnBucle(), true);
+  if (g.musica) audio.pause(b.ost);
+}
+
+void cHelicoptero_2::fLogica_MiniJuego() {
+  motor().log().line("[!] Comienza la partida !!!");
+  scrolls->fLanzarAnimacionPlanos();
+}
+
+// --- the start of play -----------------------------------------------------------------------------
+
+gameplay::ParametrosCartel cHelicoptero_2::fLetrero(const std::string& texto) {
+  gameplay::ParametrosCartel l;
+  l.texto = texto;
+  l.tamano = 45;
+  l.espaciado = 15;
+  l.centrado = 5;
+  l.x = 0;
+  l.y = 0;
+  l.opacidad = 0;
+  l.aleatorio = false;
+  l.animacionLetras = gameplay::AnimacionLetras{0, 1200, 30, std::nullopt};
+  l.tiempoVida = 2000;
+  l.desvanecimiento = gameplay::Desvanecimiento{500, 10};
+  return l;
+}
+
+void cHelicoptero_2::fPopUp() {
+  popup.reset();  // the intro has removed itself
+  if (terminado) return;
+  core::Globals& g = core::G();
+  g.run = true;
+  const auto self = shared_from_this();
+  platform::Engine& e = motor();
+  m_paso = e.addFrameHandler(
+      m_vida,
+      gameplay::fEnVida(self, [](cHelicoptero_2& c, const platform::FrameEvent&) { c.fPasoPrincipal(); }));
+  m_capas = e.addFrameHandler(
+      m_vida, gameplay::fEnVida(self, [](cHelicoptero_2& c, const platform::FrameEvent&) { c.fCapas(); }));
+  ui->fActivarPausa(true);
+  if (g.musica) e.audio().resume(bruvelo.ost);
+  if (g.sonidos) e.audio().resume(bruvelo.sonidoLento);
+  cartel->fNuevoCartel(fLetrero(carteles));
+}
+
+void cHelicoptero_2::fToque(const platform::TouchEvent& e) {
+  const HeroeHelicoptero& b = bruvelo;
+  if (!b.pulsacion || !core::G().run || b.vueltaAtras != 0 || !b.poderSaltar) return;
+  if (e.phase == platform::TouchPhase::Began) {
+    if (b.saltando != 2 && !b.final && b.jostiandose == 0)
+      vuelo.subiendo = helicoptero::fSubeAlTocar(b.grupo->y);
+  } else if (e.phase == platform::TouchPhase::Ended) {
+    vuelo.subiendo = false;
+  }
+}
+
+// --- the main step ---------------------------------------------------------------------------------
+
+gameplay::AccionesMiniJuego cHelicoptero_2::fAcciones() {
+  const auto self = shared_from_this();
+  gameplay::AccionesMiniJuego a;
+  a.fBruveloAccion = gameplay::fEnVida(self, [](cHelicoptero_2& c, gameplay::Accion accion, double x,
+                                                double y, double) { c.fBruveloAccion(accion, x, y); });
+  a.fDestructorClase =
+      gameplay::fEnVida(self, [](cHelicoptero_2& c, gameplay::Motivo m) { c.fDestructorClase(m); });
+  a.fRecomenzar = gameplay::fEnVida(self, [](cHelicoptero_2& c, bool evento) { c.fRecomenzar(evento); });
+  a.sprites = sprites;
+  a.ui = ui;
+  a.propietario = m_vida;
+  return a;
+}
+
+void cHelicoptero_2::fPasoPrincipal() {
+  const core::Globals& g = core::G();
+  HeroeHelicoptero& b = bruvelo;
+  if (!g.run) {
+    if (!pausado) fPausa();
+    return;
+  }
+  if (pausado) fReanudar();
+  if (!b.rotor->isPlaying() && b.vueltaAtras == 0 && !b.jostiaHelicoptero && !b.caida) {
+    b.rotor->play();
+    b.cuerpo->play();
+    gameplay::fPararReactivarObstaculos(obstaculos, false);
+  }
+  fPasoObstaculos();
+  if (terminado) return;  // the last life went in this step
+  fPasoVuelo();
+  if (b.jostiandose == 0 && b.vueltaAtras == 0 && b.poderVolar) fPasoColisiones();
+}
+
+void cHelicoptero_2::fPasoObstaculos() {
+  // Held for the call: the step may end the match, and the teardown lets the signs go.
+  const auto letreros = cartel;
+  const auto chispas = particulas;
+  const auto planos = scrolls;
+  const gameplay::ResultadoPaso r =
+      gameplay::fGenerarObstaculos(bruvelo, nullptr, vidas, acumMov, checks, check, obstaculos, obstaculosBD,
+                                   *planos, fAcciones(), platform::Channel{}, *letreros, *chispas);
+  acumMov = r.acumMov;
+  checks = r.checks;
+  if (bruvelo.final) bruvelo.poderVolar = false;
+}
+
+void cHelicoptero_2::fPasoColisiones() {
+  const auto self = shared_from_this();
+  gameplay::AccionesMiniJuego a;
+  a.fBruveloAccion = fAcciones().fBruveloAccion;
+  a.fGasolina =
+      gameplay::fEnVida(self, [](cHelicoptero_2& c, double incremento) { return c.fGasolina(incremento); });
+  a.fPlumasExplosion = gameplay::fEnVida(self, [](cHelicoptero_2& c) { c.fPlumasExplosion(); });
+  a.propietario = m_vida;
+  const auto planos = scrolls;
+  vidas = gameplay::fColision(false, bruvelo, obstaculos, checks, vidas, ui, *planos, 2, a).vidas;
+}
+
+void cHelicoptero_2::fPasoVuelo() {
+  const core::Globals& g = core::G();
+  HeroeHelicoptero& b = bruvelo;
+  if (b.vueltaAtras != 0) {
+    vuelo = helicoptero::Vuelo{};  // the children stay where the sag has left them
+    return;
+  }
+  // Before the start post has scrolled out the obstacle step gives flight back every frame, mishap or
+  // not: a crashed or sunk helicopter does not fly.
+  if (b.poderVolar && b.jostiandose == 0) {
+    if (g.sonidos) {
+      platform::Audio& audio = motor().audio();
+      volumenRapido = helicoptero::fVolumenRapido(volumenRapido, vuelo.subiendo);
+      audio.setVolume(b.sonidoRapido, volumenRapido);
+      audio.setVolume(b.sonidoLento, helicoptero::fVolumenLento(vuelo.subiendo));
+    }
+    const helicoptero::PasoVuelo p = helicoptero::fPasoVuelo(vuelo, b.grupo->y, b.grupo->rotation);
+    for (const platform::NodePtr& n :
+         {platform::NodePtr(b.piloto), platform::NodePtr(b.cuerpo), platform::NodePtr(b.hitbox)})
+      n->y += p.bajada;
+    b.rotor->x += p.rotorX;
+    b.grupo->rotation += p.giro;
+    b.piloto->rotation += p.giroPiloto;
+    b.grupo->x += p.dx;
+    b.grupo->y += p.dy;
+  }
+  b.hitbox->rotation = -b.grupo->rotation;  // the hitbox stays level
+}
+
+void cHelicoptero_2::fPausa() {
+  const core::Globals& g = core::G();
+  platform::Audio& audio = motor().audio();
+  HeroeHelicoptero& b = bruvelo;
+  if (g.sonidos) {
+    if (b.vueltaAtras != 0) {
+      // Only a loop that was sounding comes back at the resume: not the one the respawn stopped.
+      m_rebobinadoEnPausa = audio.isPlaying(sonidos->rebobionado);
+      audio.pause(sonidos->rebobionado);
+    }
+    audio.pause(b.sonidoRapido);
+    audio.pause(b.sonidoLento);
+  }
+  if (g.musica) {
+    motor().log().line("pause");
+    audio.pause(b.ost);
+  }
+  if (cartel) cartel->fPausarCarteles(true);
+  b.rotor->pause();
+  b.cuerpo->pause();
+  gameplay::fPararReactivarObstaculos(obstaculos, true);
+  pausado = true;
+}
+
+void cHelicoptero_2::fReanudar() {
+  const core::Globals& g = core::G();
+  platform::Audio& audio = motor().audio();
+  HeroeHelicoptero& b = bruvelo;
+  if (g.sonidos) {
+    if (m_rebobinadoEnPausa) audio.resume(sonidos->rebobionado);
+    audio.resume(b.sonidoRapido);
+    audio.resume(b.sonidoLento);
+  }
+  m_rebobinadoEnPausa = false;
+  if (g.musica) {
+    motor().log().line("resume");
+    audio.resume(b.ost);
+  }
+  if (cartel) cartel->fPausarCarteles(false);
+  pausado = false;
+}
+
+// --- the fuel gauge and the feathers ---------------------------------------------------------------
+
+std::optional<bool> cHelicoptero_2::fGasolina(double incremento) {
+  if (bruvelo.final) return false;
+  return !ui->fActualizarGasolina(incremento, false);
+}
+
+void cHelicoptero_2::fPlumasExplosion() {
+  platform::System& azar = motor().system();
+  gameplay::ParametrosExplosion p;
+  p.x = bruvelo.grupo->x;
+  p.y = bruvelo.grupo->y;
+  p.numParticulas = azar.random(4, 8);
+  p.indDispersion = azar.random(20, 35);
+  p.circuOrectangu = "circular";
+  p.clase = (*sprites)["patos"];
+  p.sprite = std::string("pluma");
+  p.anguloInicial = 0;
+  p.anguloIncremento = azar.random(60, 120);
+  p.multiVelocidad = 2;
+  p.okIncreX = p.okIncreY = true;
+  p.opacidad = 1;
+  p.escala = 2;
+  p.escalaHacia = gameplay::ParametrosExplosion::Hacia{1, 0.1};
+  p.porcentVelocidad = 0.5;
+  particulas->fNuevaExplosion(p);
+}
+
+// --- the layering pass -----------------------------------------------------------------------------
+
+void cHelicoptero_2::fCapas() {
+  using namespace capas;
+  fSubirObstaculos(obstaculos, 0);
+  fSubir(bruvelo.grupo);
+  for (int z = 1; z <= 4; ++z) fSubirObstaculos(obstaculos, z);
+  const auto encima = [this] {
+    fSubirParticulas(particulas);
+    fSubir(fondoPeriodico);
+    fSubirObstaculos(obstaculos, 5, true);
+  };
+  encima();
+  if (salpicadura) {
+    fSubir(salpicadura);
+    fSubir(fondoPeriodico);
+  }
+  if (flash) {
+    fSubir(flash);
+    encima();
+  }
+  fSubirCarteles(cartel);
+  fSubirInterfaz(ui);
+}
+
+// --- the teardown ----------------------------------------------------------------------------------
+
+bool cHelicoptero_2::fDestructorClase(gameplay::Motivo motivo, std::optional<int>) {
+  using gameplay::Motivo;
+  if (terminado) {
+    motor().log().line("[-] fDestructorClase: NO [ Partida Ya Terminada ]");
+    return false;
+  }
+  terminado = true;
+  platform::Engine& e = motor();
+  // The main step, the layering pass, the crash's stages, the touch handler, the respawn's wait, the
+  // splash delay and the obstacle step's timers all go with the play token.
+  e.input().removeListener(m_toque);
+  m_toque = {};
+  e.removeFrameHandler(m_paso);
+  e.removeFrameHandler(m_capas);
+  e.removeFrameHandler(m_choque);
+  m_paso = m_capas = m_choque = {};
+  e.tweens().cancel(m_respawn);
+  e.timers().cancel(temporizador);
+  temporizador = {};
+  gameplay::fCancelarTemporizadores(obstaculosBD);
+  m_vida = platform::makeLifetime();
+
+  if (instancias) instancias->removeSelf();
+  instancias.reset();
+  gameplay::fPararReactivarObstaculos(obstaculos, true);
+
+  const std::weak_ptr<cHelicoptero_2> yo = shared_from_this();
+  if (motivo == Motivo::Ninguno || motivo == Motivo::Falso || motivo == Motivo::Pasado) {
+    const double puntos = gameplay::fNumeroMostrado(ui->links.puntos).value_or(0);
+    const double monedas = gameplay::fNumeroMostrado(ui->links.monedas_texto).value_or(0);
+    const double vidasMostradas = gameplay::fNumeroMostrado(ui->links.vidas_texto).value_or(0);
+    resultados = gameplay::cResultados::nuevo(puntos, monedas, vidasMostradas, nivelReal,
+                                              motivo == Motivo::Pasado, [yo] {
+                                                if (auto c = yo.lock())
+                                                  c->fDestructorClase_final(Motivo::Ninguno);
+                                              });
+    return false;
+  }
+  if (cartel) cartel->fDestructorClase();
+  cartel.reset();
+  if (motivo == Motivo::NoPasado) {
+    // Unlike the other minigames, no failure sound.
+    popup = fPanelGameOver([yo] {
+      if (auto c = yo.lock()) c->fDestructorClase_final(Motivo::NoPasado);
+    });
+    return false;
+  }
+  fDestructorClase_final(motivo);
+  return false;
+}
+
+void cHelicoptero_2::fDestructorClase_final(gameplay::Motivo motivo) {
+  if (cerrando) return;
+  cerrando = true;
+  fSoltarBucle(bruvelo.ost);
+  fSoltarBucle(bruvelo.sonidoRapido);
+  fSoltarBucle(bruvelo.sonidoLento);
+  fSoltarBucle(sonidos->rebobionado);
+  PlanCierre plan;
+  const std::weak_ptr<cHelicoptero_2> yo = shared_from_this();
+  plan.fRetirar = [yo] {
+    if (auto c = yo.lock()) c->fRetirarEscena();
+  };
+  if (motivo == gameplay::Motivo::Ninguno)
+    plan.fCarta = [yo, tarjeta = nivelReal] {
+      const auto c = yo.lock();
+      if (!c || !c->resultados) return tarjeta;
+      return c->resultados->fDestructorClase();
+    };
+  fCerrarMiniJuego(std::move(plan));
+}
+
+void cHelicoptero_2::fRetirarEscena() {
+  if (fondoPeriodico) fondoPeriodico->removeSelf();
+  if (bruvelo.grupo) bruvelo.grupo->removeSelf();
+  // The splashes' ends go with the scene's own token.
+  m_vidaEscena = platform::makeLifetime();
+  if (salpicadura) salpicadura->removeSelf();
+  salpicadura.reset();
+  if (flash) flash->removeSelf();
+  flash.reset();
+  flashSprite.reset();
+  fRetirarObstaculos(obstaculos);
+  if (cartel) cartel->fDestructorClase();
+  cartel.reset();
+  if (particulas) particulas->fDestructorClase();
+  if (ui) ui->fDestructorClase();
+  if (scrolls) scrolls->fDestructorClase();
+}
+
+}  // namespace minigames
