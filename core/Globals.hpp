@@ -69,6 +69,9 @@ struct Globals {
     int colisionUltimoGolpe = 0;
     std::weak_ptr<void> colisionLista;
     int colisionAlternancia = 1;
+    /// The minigames' final cover while it runs: one at a time, held here and not by the scene it
+    /// removes.
+    std::shared_ptr<void> telonMiniJuego;
   } modulos;
 };
 

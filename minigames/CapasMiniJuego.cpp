@@ -1,0 +1,39 @@
+#include "minigames/CapasMiniJuego.hpp"
+
+#include "gameplay/cPausa.hpp"
+
+namespace minigames::capas {
+
+void fSubirObstaculos(gameplay::Obstaculos& obstaculos, int z, bool conExist2) {
+  for (int pos = 1; pos <= obstaculos.size(); ++pos) {
+    const gameplay::Obstaculo& o = obstaculos.en(pos);
+    if (o.z != z || !(o.exist == 1 || (conExist2 && o.exist == 2)) || !o.vista) continue;
+    fSubir(o.vista->grupo);
+  }
+}
+
+void fSubir(const platform::NodePtr& nodo) {
+  if (nodo && !nodo->isRemoved()) nodo->toFront();
+}
+
+void fSubirParticulas(const std::shared_ptr<gameplay::cParticulas>& particulas) {
+  if (particulas) particulas->fEnviarAlante();
+}
+
+void fSubirCarteles(const std::shared_ptr<gameplay::cCartel>& cartel) {
+  if (cartel) cartel->fEnviarAlante();
+}
+
+void fSubirPausa(const std::shared_ptr<gameplay::cUI>& ui) {
+  if (!ui || !ui->menu) return;
+  fSubir(ui->menu->menu);
+  fSubir(ui->menu->submenu);
+}
+
+void fSubirInterfaz(const std::shared_ptr<gameplay::cUI>& ui) {
+  if (!ui) return;
+  fSubir(ui->ui);
+  fSubirPausa(ui);
+}
+
+}  // namespace minigames::capas

@@ -1,0 +1,129 @@
+#include "minigames/CierreMiniJuego.hpp"
+
+#include <string>
+
+#include "core/Globals.hpp"
+#include "core/Pantallas.hpp"
+#include "core/cGraficos.hpp"
+#include "platform/runtime/Engine.hpp"
+
+namespace minigames {
+
+namespace {
+
+platform::Engine& motor() {
+  return core::plataforma();
+}
+
+/// The running cover: its rectangle, its frame handler and what it does when opaque.
+struct Telon {
+  platform::RectPtr rect;
+  PlanCierre plan;
+  std::optional<int> carta;  ///< the card the results gave, once opaque
+  bool opaco = false;
+  platform::HandlerId paso;
+  platform::Lifetime vida = platform::makeLifetime();
+};
+
+std::shared_ptr<Telon> fTelon() {
+  return std::static_pointer_cast<Telon>(core::G().modulos.telonMiniJuego);
+}
+
+/// The frame after the opaque one: the scene is gone, the sheets go and the next screen comes.
+void fSiguientePantalla(Telon& t) {
+  motor().removeFrameHandler(t.paso);
+  motor().log().line("[-] fDestructorClase: OK [ Instacia MiniJuego Eliminada ]");
+  motor().log().line("[!] Fin de la partida !!!");
+  core::Globals& g = core::G();
+  if (g.sprites) g.sprites->fDescargarSprites();
+  const core::Pantallas& pantallas = core::pantallas();
+  if (t.carta) {
+    if (pantallas.cMenu_2)
+      g.menu = pantallas.cMenu_2(*t.carta);
+    else
+      motor().log().line("[-] fDestructorClase_final: NO [ cMenu_2 sin construir ]");
+  } else {
+    if (pantallas.cMenu)
+      g.menu = pantallas.cMenu(true);
+    else
+      motor().log().line("[-] fDestructorClase_final: NO [ cMenu sin construir ]");
+  }
+  t.rect->removeSelf();
+  // The match is over: the slot lets it go (this handler belongs to the cover, not to the match).
+  g.partida.reset();
+  g.modulos.telonMiniJuego.reset();
+}
+
+void fPasoCierre(const std::weak_ptr<Telon>& cual) {
+  const auto t = cual.lock();  // held: the last step lets the module's slot go
+  if (!t) return;
+  if (t->opaco) return fSiguientePantalla(*t);
+  // Whatever other handlers raise (the signs, the particles) stays under the cover.
+  t->rect->toFront();
+  if (const auto alpha = fPasoTelon(t->rect->alpha)) {
+    t->rect->alpha = *alpha;
+    return;
+  }
+  t->rect->alpha = 1;
+  t->opaco = true;
+  if (t->plan.fRetirar) t->plan.fRetirar();
+  if (t->plan.fCarta) t->carta = t->plan.fCarta();
+}
+
+}  // namespace
+
+std::optional<double> fPasoTelon(double alpha) {
+  const double siguiente = alpha + 0.03;
+  if (siguiente <= 1) return siguiente;
+  return std::nullopt;
+}
+
+bool fCerrarMiniJuego(PlanCierre plan) {
+  if (fCierreEnCurso()) {
+    motor().log().line("[-] fDestructorClase_final: NO [ Telon Ya En Curso ]");
+    return false;
+  }
+  const core::Globals& g = core::G();
+  auto t = std::make_shared<Telon>();
+  t->plan = std::move(plan);
+  t->rect = motor().display().newRect(nullptr, 0, 0, g.ancho + 200, g.alto + 200);
+  t->rect->setFillColor(230, 230, 230);
+  t->rect->x = g.ancho / 2;
+  t->rect->y = g.alto / 2;
+  t->rect->alpha = 0;
+  // Frames while paused count too: the handler does not look at `run`.
+  t->paso = motor().addFrameHandler(
+      t->vida, [cual = std::weak_ptr<Telon>(t)](const platform::FrameEvent&) { fPasoCierre(cual); });
+  core::G().modulos.telonMiniJuego = t;
+  return true;
+}
+
+bool fCierreEnCurso() {
+  return static_cast<bool>(fTelon());
+}
+
+void fSoltarBucle(platform::Channel& canal) {
+  if (!canal) return;
+  motor().audio().release(canal);
+  canal = {};
+}
+
+void fRetirarObstaculos(gameplay::Obstaculos& obstaculos) {
+  for (int pos = obstaculos.size(); pos >= 1; --pos) {
+    gameplay::Obstaculo& o = obstaculos.en(pos);
+    if (o.exist <= 0) continue;
+    if (o.vista) {
+      if (o.vista->animador) motor().removeFrameHandler(o.vista->animador);
+      o.vista->grupo->removeSelf();
+      o.vista.reset();
+    }
+    o.exist = 0;
+  }
+}
+
+std::shared_ptr<gameplay::cPopUp> fPanelGameOver(std::function<void()> salida) {
+  return gameplay::cPopUp::new2({{"gameover.png"}, "Continuar.png"}, {50, 50, 50, 200, 230, 230, 230, 255},
+                                {600, 0, 0, false}, std::move(salida));
+}
+
+}  // namespace minigames

@@ -1,0 +1,68 @@
+#pragma once
+// The end every minigame shares: the light-grey cover of its final teardown, which fades in over the
+// frozen scene, removes the scene on the frame it is opaque, and on the next frame unloads every
+// sprite sheet and builds the next screen; and the game-over panel whose button leads there.
+//
+// How a scene uses it (its `fDestructorClase_final`):
+//   1. stop its loops for good (`fSoltarBucle` on each channel it started);
+//   2. call `fCerrarMiniJuego` with its own removal list in `fRetirar` (its order, its objects;
+//      `fRetirarObstaculos` for the obstacles on screen) and, when the level cards follow, the
+//      results' teardown in `fCarta`; without `fCarta` the main menu follows.
+// The cover then runs by itself, paused or not:
+//   - handler runs 1 to 33: alpha 0.03, 0.06, ... 0.99;
+//   - run 34 (the opaque frame): alpha 1, `fRetirar()`, then `fCarta()`;
+//   - run 35: "[-] fDestructorClase: OK [ Instacia MiniJuego Eliminada ]", "[!] Fin de la partida !!!",
+//     `fDescargarSprites`, the next screen into `menu` through the screen table (`cMenu(true)`, or
+//     `cMenu_2` on the card `fCarta` gave), the cover removed, and the match slot `partida` emptied.
+// The cover is held by this module (the globals' `modulos.telonMiniJuego`), not by the scene, so the
+// scene may be freed at any point after its removal list has run; its callbacks should reach the scene
+// through a weak reference (gameplay::fEnVida). A rocket scene change, which has no cover, calls its
+// removal list itself.
+//
+// The game-over panel (`fPanelGameOver`) is the one panel of every minigame's game over; the scene
+// plays its own failure sound first, and its exit calls the scene's final teardown.
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "gameplay/Obstaculo.hpp"
+#include "gameplay/cPopUp.hpp"
+#include "platform/audio/Audio.hpp"
+
+namespace minigames {
+
+/// What a scene hands its final cover.
+struct PlanCierre {
+  /// On the opaque frame: removes everything the scene made, in the scene's own order.
+  std::function<void()> fRetirar;
+  /// Right after `fRetirar`, when the level cards follow: tears the results down and gives the card
+  /// they open on. Empty: the main menu follows.
+  std::function<int()> fCarta;
+};
+
+/// The cover's alpha rule: the next alpha (0.03 more) while that stays at or below 1; nothing on the
+/// frame it would pass 1, which is the opaque frame.
+std::optional<double> fPasoTelon(double alpha);
+
+/// Starts the final cover. While another cover runs, a second request is refused with a log line
+/// and gives false: one cover, one next screen.
+bool fCerrarMiniJuego(PlanCierre plan);
+
+/// Whether a final cover is running.
+bool fCierreEnCurso();
+
+/// Stops a sound loop for good, its channel and the sound loaded for it, and clears the handle; an
+/// empty handle does nothing.
+void fSoltarBucle(platform::Channel& canal);
+
+/// Removes every obstacle on screen (`exist` above 0), from the last to the first, back to its plain
+/// record.
+void fRetirarObstaculos(gameplay::Obstaculos& obstaculos);
+
+/// The game-over panel: the page "gameover.png" with the button "Continuar.png", over a dark-grey dim
+/// layer at alpha 200 under a light-grey layer that fades out over 600 ms. `salida` runs once the
+/// button has been pressed and the panel has removed itself.
+std::shared_ptr<gameplay::cPopUp> fPanelGameOver(std::function<void()> salida);
+
+}  // namespace minigames
