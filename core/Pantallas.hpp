@@ -39,6 +39,8 @@ struct Pantallas {
   std::function<PantallaPtr(int nivel, int nivelReal, int dificultad)> cHelicoptero_2;
   /// The older shooting gallery, which nothing starts: a difficulty name and the round's seconds.
   std::function<PantallaPtr(const std::string& dificultad, double segundos)> cDisparo;
+  /// The hunt, which no card starts: built as the match object builds a minigame.
+  std::function<PantallaPtr(int nivel, int nivelReal, int dificultad)> cDisparos;
 };
 
 /// The one table, filled by the application before start-up runs.

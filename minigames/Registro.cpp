@@ -4,6 +4,7 @@
 #include "minigames/cCohete_2.hpp"
 #include "minigames/cCorrer.hpp"
 #include "minigames/cDisparo.hpp"
+#include "minigames/cDisparos.hpp"
 #include "minigames/cHelicoptero_2.hpp"
 
 namespace minigames {
@@ -21,6 +22,9 @@ void fRegistrarPantallas(core::Pantallas& tabla) {
   };
   tabla.cHelicoptero_2 = [](int nivel, int nivelReal, int dificultad) -> core::PantallaPtr {
     return cHelicoptero_2::nuevo(nivel, nivelReal, dificultad);
+  };
+  tabla.cDisparos = [](int nivel, int nivelReal, int dificultad) -> core::PantallaPtr {
+    return cDisparos::nuevo(nivel, nivelReal, dificultad);
   };
   // The older pieces the gallery stands on are not in this program: it runs without them.
   tabla.cDisparo = [](const std::string& dificultad, double segundos) {
