@@ -90,6 +90,8 @@ TEST(Settings, AMalformedFileIsLoggedAndIgnored) {
       {"a number where a text goes", "{\"contestKey\": \"s3cr3t-k3y\", \"storeUrl\": 42}"},
       {"an object where a text goes", "{\"contestKey\": \"s3cr3t-k3y\", \"storeUrl\": {\"a\": \"b\"}}"},
       {"a null where a text goes", "{\"contestKey\": \"s3cr3t-k3y\", \"storeUrl\": null}"},
+      {"a number too large to read, which the parser would quote",
+       "{\"storeUrl\": \"x\", \"contestKey\": 5e999999}"},
   };
   for (const auto& c : kBad) {
     SCOPED_TRACE(c.why);
@@ -107,6 +109,7 @@ TEST(Settings, AMalformedFileIsLoggedAndIgnored) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("settings.json"), std::string::npos) << log.lines()[0];
     EXPECT_FALSE(logMentions(log, "s3cr3t")) << "a value is never logged: " << log.lines()[0];
+    EXPECT_FALSE(logMentions(log, "999999")) << "a value is never logged: " << log.lines()[0];
   }
 }
 

@@ -30,6 +30,9 @@ void Settings::loadFile(const std::string& path) {
     // Not the parser's message: it quotes the text it stopped at, and that may be a secret.
     m_log.line("[-] Settings: " + path + " is not JSON (stopped at byte " + std::to_string(e.byte) +
                "); it is ignored");
+  } catch (const nlohmann::json::exception&) {
+    // The parser's one other failure, a number out of range: its message quotes the number.
+    m_log.line("[-] Settings: " + path + " holds a number out of range; it is ignored");
   } catch (const std::exception& e) {
     m_log.line("[-] Settings: " + path + " is not a JSON object of texts (" + e.what() + "); it is ignored");
   }
