@@ -2,7 +2,8 @@
 // headless (its start-up, screen table and frame loop), each match played from the main menu to the
 // main menu by the runner's scripted player, cards 1 and 3 in turn, one frame in two drawn (the
 // pictures and their textures are made as a player's would be). Read at the resting main menu after a
-// match: the allocator's bytes in use (mallinfo2) and the resident set after malloc_trim.
+// match: the allocator's bytes in use (mallinfo2) and the resident set after malloc_trim. At the end it
+// says how much of the growth the log's kept lines account for.
 //
 //   ./build/bench/bench/bench_memory [--matches N] [--draw-every N]
 
@@ -61,6 +62,15 @@ int main(int argc, char** argv) {
             matches, player.results, player.livesLost,
             std::chrono::duration<double>(Clock::now() - t0).count(), heap, verdict(heap, kBound).c_str(),
             kBound, resident);
+        // What grows from match to match: the log keeps every line it was given, in a list that only
+        // grows.
+        const auto& log = game.engine().log().lines();
+        const std::size_t lines = log.size(), room = log.capacity() * sizeof(std::string);
+        game.engine().log().clear();
+        const Memory cleared = memoryNow();
+        std::printf("the growth, %.3f MB; the log's %zu lines hold %.3f MB of text and %.3f MB of list\n",
+                    megabytes(now.heapInUse - first.heapInUse), lines,
+                    megabytes(now.heapInUse - cleared.heapInUse), megabytes(room));
         return heap > kBound ? 3 : 0;
       }
     }
