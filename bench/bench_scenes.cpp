@@ -1,7 +1,8 @@
 // The busiest scenes of the real game, headless at 960 x 640 with the software renderer: each frame's
 // logic and drawing through the platform, against the same frame's draw list issued straight to SDL,
-// the two interleaved frame after frame. Each session replays the scene's input script from start-up
-// to its busy moment (not drawn, not measured), draws a few frames, then measures.
+// the two interleaved frame after frame. The busy moment of each scene is found once, by a game played
+// through (bench/support/Scenes); each session then replays the scene's input script from start-up to
+// that moment (not drawn, not measured), draws a few frames, and measures.
 //
 //   ./build/bench/bench/bench_scenes [--sessions N] [--frames N] [--shots DIR]
 
