@@ -49,10 +49,9 @@ int main(int argc, char** argv) {
       player.play(m % 2 == 1 ? 1 : 3);
       const Memory now = memoryNow();
       if (m == 1) first = now;
-      std::printf(
-          "after match %2d (card %d): heap %.2f MB in use, resident %.2f MB, %zu log lines, frame %llu\n", m,
-          m % 2 == 1 ? 1 : 3, megabytes(now.heapInUse), megabytes(now.resident),
-          game.engine().log().lines().size(), static_cast<unsigned long long>(game.frame()));
+      std::printf("after match %2d (card %d): heap %.2f MB in use, resident %.2f MB, frame %llu\n", m,
+                  m % 2 == 1 ? 1 : 3, megabytes(now.heapInUse), megabytes(now.resident),
+                  static_cast<unsigned long long>(game.frame()));
       if (m == matches) {
         const double heap = static_cast<double>(now.heapInUse) / static_cast<double>(first.heapInUse);
         const double resident = static_cast<double>(now.resident) / static_cast<double>(first.resident);
@@ -62,15 +61,7 @@ int main(int argc, char** argv) {
             matches, player.results, player.livesLost,
             std::chrono::duration<double>(Clock::now() - t0).count(), heap, verdict(heap, kBound).c_str(),
             kBound, resident);
-        // What grows from match to match: the log keeps every line it was given, in a list that only
-        // grows.
-        const auto& log = game.engine().log().lines();
-        const std::size_t lines = log.size(), room = log.capacity() * sizeof(std::string);
-        game.engine().log().clear();
-        const Memory cleared = memoryNow();
-        std::printf("the growth, %.3f MB; the log's %zu lines hold %.3f MB of text and %.3f MB of list\n",
-                    megabytes(now.heapInUse - first.heapInUse), lines,
-                    megabytes(now.heapInUse - cleared.heapInUse), megabytes(room));
+        std::printf("the growth, %.3f MB\n", megabytes(now.heapInUse - first.heapInUse));
         return heap > kBound ? 3 : 0;
       }
     }

@@ -43,6 +43,7 @@ Game::Game(const GameOptions& options)
   platform::EngineOptions o;
   o.assetRoot = std::string(BRUVELO_BINARY_DIR) + "/assets";
   o.echoLog = false;
+  o.keepLog = false;  // as the program: a long session's log does not grow in memory
   o.dataDir = (m_folder.path() / "documents").string();
   o.seed = options.seed;
   m_engine = std::make_unique<platform::Engine>(platform::makeHeadlessBackend(), o);
