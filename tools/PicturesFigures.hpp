@@ -7,29 +7,11 @@
 
 namespace tools::art {
 
-/// How a person stands: the runner's stride, astride the rocket, aiming, flying the helicopter
-/// (upper body only) or waving.
-enum class Pose { Stand, Run, Ride, Aim, Pilot, Wave, Sit };
+/// How the hero stands in a picture: still, glum, with a thumb up or running.
+enum class HeroPose { Stand, Glum, ThumbUp, Run };
 
-/// What tells people apart.
-enum class Headgear { Tuft, PoliceCap, SouWester, Bald, NurseCap };
-struct Look {
-  Colour shirt, trousers, hair;
-  Headgear headgear;
-  double nose;  ///< 1 for a plain nose; the hero's is twice as big
-};
-
-/// The hero: red shirt, tuft of black hair, big nose. About 100 px tall at scale 1.
-Look heroLook();
-Look policeLook();
-Look fisherLook();
-Look nurseLook();
-
-void person(Canvas& c, const Look& look, double x, double feetY, double scale, Pose pose,
-            bool facingLeft = false);
-inline void bruvelo(Canvas& c, double x, double feetY, double scale, Pose pose, bool facingLeft = false) {
-  person(c, heroLook(), x, feetY, scale, pose, facingLeft);
-}
+/// The hero, the sheets' figure model, his feet on (x, feetY); about 104 px tall at scale 1.
+void bruvelo(Canvas& c, double x, double feetY, double scale, HeroPose pose);
 
 // Animals, anchored at their feet (the flying and swimming ones at their centre).
 void octopus(Canvas& c, double x, double baseY, double scale, bool facingLeft = false);
@@ -45,7 +27,6 @@ void cat(Canvas& c, double x, double feetY, double scale, bool facingLeft = fals
 // Things, anchored at their centre unless said otherwise.
 void rocket(Canvas& c, double x, double y, double scale, double degrees, bool fuseLit);
 void paperPlane(Canvas& c, double x, double y, double scale, double degrees = 0);
-void helicopter(Canvas& c, double x, double y, double scale);
 void cloud(Canvas& c, double x, double y, double scale);
 void sun(Canvas& c, double x, double y, double radius, bool face);
 void palmIsland(Canvas& c, double x, double waterY, double scale);

@@ -45,22 +45,6 @@ void paperPlane(Canvas& c, double x, double y, double scale, double degrees) {
   c.line(22, 0, -8, 0, kShadow, 1.6);
 }
 
-void helicopter(Canvas& c, double x, double y, double scale) {
-  Placed f(c, x, y, scale);
-  limb(c, {{-30, -4}, {-92, -14}}, kYellow, 10);  // tail boom
-  blob(c, -94, -14, 10, 10, kMetal, 2);           // tail rotor
-  c.line(-94, -26, -94, -2, kInk, 3);
-  limb(c, {{-20, 28}, {-26, 36}}, kInk, 2, 1);  // skids
-  limb(c, {{18, 28}, {22, 36}}, kInk, 2, 1);
-  limb(c, {{-40, 37}, {38, 37}}, kInk, 3, 1);
-  blob(c, 0, 0, 44, 28, kYellow);
-  c.ellipse(16, -6, 22, 18, kGlass, kInk, 2);
-  bruvelo(c, 14, 14, 0.42, Pose::Pilot);
-  shape(c, {{-6, 6}, {40, 6}, {38, 18}, {24, 26}, {-6, 26}}, kYellow, 2);  // the cockpit's front cover
-  c.rect(-2, -36, 5, 10, kInk);                                            // rotor mast and blades
-  limb(c, {{-70, -38}, {74, -38}}, kMetalDark, 4, 1.4);
-}
-
 void cloud(Canvas& c, double x, double y, double scale) {
   Placed f(c, x, y, scale);
   const Point puffs[] = {{-26, 4}, {-8, -8}, {12, -10}, {28, 2}, {0, 8}};
