@@ -2,6 +2,8 @@
 // Things drawn in more than one sheet (and in the pictures of the level cards): each about its own
 // origin, in the units of the `Xf` it is given, with the house outline.
 
+#include <functional>
+
 #include "tools/SheetArt.hpp"
 
 namespace tools::sheetart {
@@ -40,9 +42,16 @@ void dog(Canvas& c, const Xf& at, int bark, double line);
 void pterodactyl(Canvas& c, const Xf& at, double beat, int state, double line);
 /// The madhouse's robot walking at `phase` of its stride, its feet on `floorY` of `at`'s picture.
 void robot(Canvas& c, const Xf& at, double phase, double floorY, double line);
-/// The helicopter about the origin, whole (its blades at one of two angles by `k`) or broken and
-/// smoking.
-void helicopter(Canvas& c, const Xf& at, bool broken, int k, double line);
+/// The helicopter facing +x about its body's centre: a glass bubble at the front with a seat in it,
+/// the tail boom behind, skids below and the rotor mast on the bubble's roof, its hub 57 units above
+/// the centre and 35 ahead of it. `k` turns the tail rotor. Whole, it carries its main blade only when
+/// `blade` (the game turns a rotor sprite of its own over the body); `pilot`, when given, is drawn in
+/// the seat, `seat` being his pelvis's frame, before the glass and the tub close over him. Broken, it
+/// is tilted, smoking, its blade snapped.
+void helicopter(Canvas& c, const Xf& at, bool broken, int k, double line, bool blade = true,
+                const std::function<void(const Xf& seat)>& pilot = {});
+/// The pilot's pelvis in the helicopter's frame (its scale: the pilot's own).
+Xf helicopterSeat(const Xf& at);
 /// The paper plane about the origin, nose towards +x.
 void paperPlane(Canvas& c, const Xf& at, double line);
 /// A tuft of grass `w` wide and `h` tall standing on the origin, its blades leaning by `sway`.
