@@ -3,6 +3,7 @@
 // origin, in the units of the `Xf` it is given, with the house outline.
 
 #include <functional>
+#include <optional>
 
 #include "tools/SheetArt.hpp"
 
@@ -23,8 +24,11 @@ void coin(Canvas& c, const Xf& at, double r, double turn, double line);
 void duck(Canvas& c, const Xf& at, double flap, bool mallard, double line);
 /// The octopus at `frame` (1 to 19) of its sheet: 1 to 7 rear back and raise the whip, 8 to 12 lash it
 /// out to +x, 13 to 18 bring it back; the origin is the middle of its body's base. The whip's crack
-/// never goes past `tipLimit` across.
-void octopus(Canvas& c, const Xf& at, int frame, double line, double tipLimit = 1e9);
+/// never goes past `tipLimit` across. With a `waterline` (a picture y), it swims: below that line
+/// its body is cleared away, whatever lies behind showing there, and foam rings it at the line; the
+/// whip stays whole.
+void octopus(Canvas& c, const Xf& at, int frame, double line, double tipLimit = 1e9,
+             std::optional<double> waterline = std::nullopt);
 /// A leaping fish facing +x (mirror it to face the other way), its tail at `flap` (-1 to 1).
 void fish(Canvas& c, const Xf& at, int flap, double line);
 /// Farm animals facing +x, standing on legs below the origin (48 and 52 units down): pose 0 stands,
