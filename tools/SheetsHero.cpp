@@ -341,8 +341,8 @@ void paintHunter(FrameArt& a) {
   double length = std::hypot(muzzle.x - shoulder.x, muzzle.y - shoulder.y);
   double elevation = std::atan2(shoulder.y - muzzle.y, shoulder.x - muzzle.x) * 180 / M_PI;
   if (kick) {
-    elevation += 12;
-    length -= 8;
+    elevation += 6;  // the recoil, small enough that the smoke still leaves the muzzle
+    length -= 4;
   }
   const double r = elevation * M_PI / 180;
   const Point dir{-std::cos(r), -std::sin(r)};

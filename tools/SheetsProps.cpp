@@ -698,7 +698,7 @@ constexpr SheetPainter kPainters[] = {
 }  // namespace
 
 Xf helicopterSeat(const Xf& at) {
-  return at.at(41.5, -6.7, 0, 0.55);
+  return at.at(40, -8, 0, 0.5);
 }
 
 void helicopter(Canvas& c, const Xf& centre, bool broken, int k, double line, bool blade,
@@ -724,19 +724,24 @@ void helicopter(Canvas& c, const Xf& centre, bool broken, int k, double line, bo
   for (double x : {16.0, 44.0}) stroke(c, at, {{x, 14}, {x + (x < 30 ? -4 : 4), 40}}, 3 * at.s, kInk);
   const Point skid[] = {at(-4, 41), at(54, 41), at(58, 36)};
   limb(c, Xf{}, skid, 3, kInk, 0);
-  // The seat's occupant, then the bubble's glass over him: tinted, with a gleam.
+  // The seat's occupant, then the canopy's glass over him: tinted, with a gleam; its front stands
+  // upright, so that his cap's peak and his nose stay behind it.
   if (pilot && !broken) pilot(helicopterSeat(at));
-  oval(c, at, 33, -20, 21.5, 25, withAlpha(art::kGlass, 0.3), line);
-  c.arc(at(28, -24).x, at(28, -24).y, 14 * at.s, 200, 250, withAlpha(art::kWhite, 0.8), 2.5 * at.s);
+  const std::vector<Point> canopy = smoothLoop(
+      std::vector<Point>{
+          {11, -8}, {12, -30}, {20, -43}, {34, -48}, {47, -44}, {54, -33}, {54.5, -18}, {54, -8}},
+      6);
+  poly(c, at, canopy, withAlpha(art::kGlass, 0.3), line);
+  c.arc(at(28, -26).x, at(28, -26).y, 14 * at.s, 200, 250, withAlpha(art::kWhite, 0.8), 2.5 * at.s);
   // The tub under the glass, with its door line: the pilot's legs are inside it.
   constexpr double kTubTop = -8;
   toned(c, at,
-        smoothLoop(std::vector<Point>{{9, kTubTop}, {54, kTubTop}, {55, 4}, {47, 14}, {16, 15}, {9, 8}}, 6),
+        smoothLoop(std::vector<Point>{{9, kTubTop}, {55, kTubTop}, {55, 4}, {47, 14}, {16, 15}, {9, 8}}, 6),
         yellow, std::vector<Point>{{0, 6}, {60, 6}, {60, 20}, {0, 20}}, line);
   stroke(c, at, {{30, kTubTop + 2}, {30, 12}}, std::max(1.5, line * 0.6), yellow.shade);
   // The roof with the mast and the rotor's hub.
-  poly(c, at, {{22, -40}, {26, -49}, {44, -49}, {48, -40}}, art::kYellow, line);
-  const Point mast[] = {at(35, -49), at(35, -58)};
+  poly(c, at, {{24, -44}, {27, -51}, {43, -51}, {46, -44}}, art::kYellow, line);
+  const Point mast[] = {at(35, -51), at(35, -58)};
   limb(c, Xf{}, mast, 4 * at.s, art::kMetalDark, line);
   oval(c, at, 35, -58, 4, 3, art::kMetalDark, line);
   if (broken) {
