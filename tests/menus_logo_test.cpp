@@ -6,15 +6,18 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "core/Ajustes.hpp"
 #include "core/Inicio.hpp"
 #include "core/cGraficos.hpp"
+#include "gameplay/Registro.hpp"
 #include "menus/Registro.hpp"
 #include "menus/cGameOver.hpp"
 #include "menus/cLogo.hpp"
 #include "menus/cMenu.hpp"
+#include "minigames/Registro.hpp"
 #include "tests/support/LoopbackServer.hpp"
 #include "tests/support/MenusRig.hpp"
 
@@ -127,6 +130,40 @@ TEST(MenusLogo, StartUpBuildsTheLogoLastAndTheMenusFillTheirEntriesOfTheScreenTa
   core::G().menu = t.cMenu(true);
   EXPECT_EQ(j.cuantas(kMenuPrincipal), 1);
   j.step(250);
+}
+
+TEST(MenusLogo, TheProgramsThreeRegistrationsFillEveryEntryOfTheScreenTable) {
+  core::Pantallas t;
+  gameplay::fRegistrarPantallas(t);
+  minigames::fRegistrarPantallas(t);
+  menus::fRegistrarPantallas(t);
+  struct Entrada {
+    const char* nombre;
+    bool lleno;
+  };
+  const Entrada kEntradas[] = {
+      {"cLogo", static_cast<bool>(t.cLogo)},
+      {"cMenu", static_cast<bool>(t.cMenu)},
+      {"cMenu_2", static_cast<bool>(t.cMenu_2)},
+      {"cMenu_opciones", static_cast<bool>(t.cMenu_opciones)},
+      {"cPuntuaciones", static_cast<bool>(t.cPuntuaciones)},
+      {"cCreditos", static_cast<bool>(t.cCreditos)},
+      {"cFinJuego", static_cast<bool>(t.cFinJuego)},
+      {"cFormulario", static_cast<bool>(t.cFormulario)},
+      {"cAyuda", static_cast<bool>(t.cAyuda)},
+      {"cFin", static_cast<bool>(t.cFin)},
+      {"cRecord", static_cast<bool>(t.cRecord)},
+      {"cJuego", static_cast<bool>(t.cJuego)},
+      {"cCorrer", static_cast<bool>(t.cCorrer)},
+      {"cCohete", static_cast<bool>(t.cCohete)},
+      {"cCohete_2", static_cast<bool>(t.cCohete_2)},
+      {"cHelicoptero_2", static_cast<bool>(t.cHelicoptero_2)},
+      {"cDisparo", static_cast<bool>(t.cDisparo)},
+      {"cDisparos", static_cast<bool>(t.cDisparos)},
+  };
+  static_assert(sizeof(core::Pantallas) == std::size(kEntradas) * sizeof(t.cLogo),
+                "a new entry of the screen table belongs in this list");
+  for (const Entrada& e : kEntradas) EXPECT_TRUE(e.lleno) << e.nombre;
 }
 
 TEST(MenusLogo, TheGameOverPictureFallsItsCoverWaitsTwoSecondsAndHandsOver) {
