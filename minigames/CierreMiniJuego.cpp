@@ -126,4 +126,13 @@ std::shared_ptr<gameplay::cPopUp> fPanelGameOver(std::function<void()> salida) {
                                 {600, 0, 0, false}, std::move(salida));
 }
 
+std::shared_ptr<gameplay::cResultados> fResultadosMostrados(const gameplay::cUI& ui, double puntosExtra,
+                                                            int nivelReal, bool pasado,
+                                                            std::function<void()> salida) {
+  const auto mostrado = [](const platform::TextPtr& t) { return gameplay::fNumeroMostrado(t).value_or(0); };
+  return gameplay::cResultados::nuevo(mostrado(ui.links.puntos) + puntosExtra,
+                                      mostrado(ui.links.monedas_texto), mostrado(ui.links.vidas_texto),
+                                      nivelReal, pasado, std::move(salida));
+}
+
 }  // namespace minigames

@@ -28,6 +28,8 @@
 
 #include "gameplay/Obstaculo.hpp"
 #include "gameplay/cPopUp.hpp"
+#include "gameplay/cResultados.hpp"
+#include "gameplay/cUI.hpp"
 #include "platform/audio/Audio.hpp"
 
 namespace minigames {
@@ -64,5 +66,21 @@ void fRetirarObstaculos(gameplay::Obstaculos& obstaculos);
 /// layer at alpha 200 under a light-grey layer that fades out over 600 ms. `salida` runs once the
 /// button has been pressed and the panel has removed itself.
 std::shared_ptr<gameplay::cPopUp> fPanelGameOver(std::function<void()> salida);
+
+/// The results of a match from what its interface shows at the end: the points (plus `puntosExtra`),
+/// the coins and the lives, read back as numbers (0 where a counter does not read as one).
+std::shared_ptr<gameplay::cResultados> fResultadosMostrados(const gameplay::cUI& ui, double puntosExtra,
+                                                            int nivelReal, bool pasado,
+                                                            std::function<void()> salida);
+
+/// The `fCarta` of a scene whose results lead to the level cards: the results' teardown gives the card;
+/// a scene already gone, or one without results, opens on its own card.
+template <class Escena>
+std::function<int()> fCartaTrasResultados(std::weak_ptr<Escena> escena, int tarjeta) {
+  return [escena = std::move(escena), tarjeta] {
+    const auto e = escena.lock();
+    return e && e->resultados ? e->resultados->fDestructorClase() : tarjeta;
+  };
+}
 
 }  // namespace minigames

@@ -499,11 +499,8 @@ bool cCohete_2::fDestructorClase(gameplay::Motivo motivo, std::optional<int> mod
     return true;
   }
   if (motivo == gameplay::Motivo::Ninguno || motivo == gameplay::Motivo::Pasado) {
-    const double puntos = gameplay::fNumeroMostrado(ui->links.puntos).value_or(0) + distanciaAlcanzada;
-    const double monedas = gameplay::fNumeroMostrado(ui->links.monedas_texto).value_or(0);
-    const double vidasMostradas = gameplay::fNumeroMostrado(ui->links.vidas_texto).value_or(0);
-    resultados = gameplay::cResultados::nuevo(
-        puntos, monedas, vidasMostradas, nivelReal, motivo == gameplay::Motivo::Pasado,
+    resultados = fResultadosMostrados(
+        *ui, distanciaAlcanzada, nivelReal, motivo == gameplay::Motivo::Pasado,
         fEnVida(shared_from_this(), [](cCohete_2& c) { c.fDestructorClase_final(false, false); }));
     return false;
   }
@@ -534,10 +531,7 @@ void cCohete_2::fDestructorClase_final(bool aMenu, bool inmediato) {
   const auto self = shared_from_this();
   PlanCierre plan;
   plan.fRetirar = [self] { self->fRetirarEscena(); };
-  if (!aMenu)
-    plan.fCarta = [self] {
-      return self->resultados ? self->resultados->fDestructorClase() : self->nivelReal;
-    };
+  if (!aMenu) plan.fCarta = fCartaTrasResultados(std::weak_ptr<cCohete_2>(self), nivelReal);
   fCerrarMiniJuego(std::move(plan));
 }
 

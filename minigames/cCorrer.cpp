@@ -605,14 +605,9 @@ bool cCorrer::fDestructorClase(gameplay::Motivo motivo, std::optional<int>) {
 
   const std::weak_ptr<cCorrer> yo = shared_from_this();
   if (motivo == Motivo::Ninguno || motivo == Motivo::Falso || motivo == Motivo::Pasado) {
-    const double puntos = gameplay::fNumeroMostrado(ui->links.puntos).value_or(0);
-    const double monedas = gameplay::fNumeroMostrado(ui->links.monedas_texto).value_or(0);
-    const double vidasMostradas = gameplay::fNumeroMostrado(ui->links.vidas_texto).value_or(0);
-    resultados = gameplay::cResultados::nuevo(puntos, monedas, vidasMostradas, nivelReal,
-                                              motivo == Motivo::Pasado, [yo] {
-                                                if (auto c = yo.lock())
-                                                  c->fDestructorClase_final(Motivo::Ninguno);
-                                              });
+    resultados = fResultadosMostrados(*ui, 0, nivelReal, motivo == Motivo::Pasado, [yo] {
+      if (auto c = yo.lock()) c->fDestructorClase_final(Motivo::Ninguno);
+    });
     return false;
   }
   if (cartel) cartel->fDestructorClase();
@@ -640,12 +635,7 @@ void cCorrer::fDestructorClase_final(gameplay::Motivo motivo) {
   plan.fRetirar = [yo] {
     if (auto c = yo.lock()) c->fRetirarEscena();
   };
-  if (motivo == gameplay::Motivo::Ninguno)
-    plan.fCarta = [yo, tarjeta = nivelReal] {
-      const auto c = yo.lock();
-      if (!c || !c->resultados) return tarjeta;
-      return c->resultados->fDestructorClase();
-    };
+  if (motivo == gameplay::Motivo::Ninguno) plan.fCarta = fCartaTrasResultados(yo, nivelReal);
   fCerrarMiniJuego(std::move(plan));
 }
 

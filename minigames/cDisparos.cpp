@@ -664,10 +664,9 @@ bool cDisparos::fDestructorClase(Motivo motivo, std::optional<int>) {
 
   if (motivo == Motivo::Ninguno || motivo == Motivo::Pasado) {
     // The signs stay under the results.
-    resultados = gameplay::cResultados::nuevo(
-        fNumero(ui->links.puntos), fNumero(ui->links.monedas_texto), fNumero(ui->links.vidas_texto),
-        nivelReal, motivo == Motivo::Pasado,
-        fEnVida(self, [](cDisparos& s) { s.fDestructorClase_final(Motivo::Ninguno); }));
+    resultados =
+        fResultadosMostrados(*ui, 0, nivelReal, motivo == Motivo::Pasado,
+                             fEnVida(self, [](cDisparos& s) { s.fDestructorClase_final(Motivo::Ninguno); }));
     return false;
   }
   if (cartel) cartel->fDestructorClase();
