@@ -6,8 +6,8 @@
 
 #include <cmath>
 #include <functional>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/Ajustes.hpp"
 #include "core/Inicio.hpp"
@@ -28,6 +28,39 @@ using menus_rig::Juego;
 constexpr const char* kLineaLogo = "[+] cLogo.new: OK [ Pantalla Logo Cargada ]";
 constexpr const char* kFinLogo = "[-] fEliminarObjeto: OK [ Instacia Logo Eliminada ]";
 constexpr const char* kMenuPrincipal = "[+] fCargarMenu: OK [ Menu Instanciado ]";
+
+/// Each entry of the screen table: whether it is filled, and whether the menus fill it.
+struct Entrada {
+  const char* nombre;
+  bool lleno;
+  bool menus;
+};
+
+std::vector<Entrada> fEntradas(const core::Pantallas& t) {
+  std::vector<Entrada> v = {
+      {"cLogo", static_cast<bool>(t.cLogo), true},
+      {"cMenu", static_cast<bool>(t.cMenu), true},
+      {"cMenu_2", static_cast<bool>(t.cMenu_2), true},
+      {"cMenu_opciones", static_cast<bool>(t.cMenu_opciones), true},
+      {"cPuntuaciones", static_cast<bool>(t.cPuntuaciones), true},
+      {"cCreditos", static_cast<bool>(t.cCreditos), true},
+      {"cFinJuego", static_cast<bool>(t.cFinJuego), true},
+      {"cFormulario", static_cast<bool>(t.cFormulario), true},
+      {"cAyuda", static_cast<bool>(t.cAyuda), true},
+      {"cFin", static_cast<bool>(t.cFin), true},
+      {"cRecord", static_cast<bool>(t.cRecord), true},
+      {"cJuego", static_cast<bool>(t.cJuego), false},
+      {"cCorrer", static_cast<bool>(t.cCorrer), false},
+      {"cCohete", static_cast<bool>(t.cCohete), false},
+      {"cCohete_2", static_cast<bool>(t.cCohete_2), false},
+      {"cHelicoptero_2", static_cast<bool>(t.cHelicoptero_2), false},
+      {"cDisparo", static_cast<bool>(t.cDisparo), false},
+      {"cDisparos", static_cast<bool>(t.cDisparos), false},
+  };
+  // Every entry is a std::function of the same size: a new entry of the table belongs in this list.
+  EXPECT_EQ(sizeof(core::Pantallas), v.size() * sizeof(t.cLogo));
+  return v;
+}
 
 TEST(MenusLogo, EachPictureWaitsFadesInHoldsAndFadesOut) {
   struct Fila {
@@ -111,19 +144,11 @@ TEST(MenusLogo, StartUpBuildsTheLogoLastAndTheMenusFillTheirEntriesOfTheScreenTa
 
   // The menus fill their own entries; the match and the minigames fill theirs in their libraries.
   const core::Pantallas& t = core::pantallas();
-  struct Entrada {
-    const char* nombre;
-    bool lleno;
-  };
-  const Entrada kMenus[] = {
-      {"cLogo", static_cast<bool>(t.cLogo)},
-      {"cMenu", static_cast<bool>(t.cMenu)},
-      {"cMenu_2", static_cast<bool>(t.cMenu_2)},
-      {"cMenu_opciones", static_cast<bool>(t.cMenu_opciones)},
-      {"cPuntuaciones", static_cast<bool>(t.cPuntuaciones)},
-      {"cCreditos", static_cast<bool>(t.cCreditos)},
-  };
-  for (const Entrada& e : kMenus) EXPECT_TRUE(e.lleno) << e.nombre;
+  for (const Entrada& e : fEntradas(t)) {
+    if (e.menus) {
+      EXPECT_TRUE(e.lleno) << e.nombre;
+    }
+  }
   // What the minigames' teardown builds through the table is a working screen.
   core::G().menu = t.cMenu_2(4);
   EXPECT_EQ(j.cuantas("[+] fCargarMenu: OK [ Menu Pantallas Instanciado ]"), 1);
@@ -137,33 +162,7 @@ TEST(MenusLogo, TheProgramsThreeRegistrationsFillEveryEntryOfTheScreenTable) {
   gameplay::fRegistrarPantallas(t);
   minigames::fRegistrarPantallas(t);
   menus::fRegistrarPantallas(t);
-  struct Entrada {
-    const char* nombre;
-    bool lleno;
-  };
-  const Entrada kEntradas[] = {
-      {"cLogo", static_cast<bool>(t.cLogo)},
-      {"cMenu", static_cast<bool>(t.cMenu)},
-      {"cMenu_2", static_cast<bool>(t.cMenu_2)},
-      {"cMenu_opciones", static_cast<bool>(t.cMenu_opciones)},
-      {"cPuntuaciones", static_cast<bool>(t.cPuntuaciones)},
-      {"cCreditos", static_cast<bool>(t.cCreditos)},
-      {"cFinJuego", static_cast<bool>(t.cFinJuego)},
-      {"cFormulario", static_cast<bool>(t.cFormulario)},
-      {"cAyuda", static_cast<bool>(t.cAyuda)},
-      {"cFin", static_cast<bool>(t.cFin)},
-      {"cRecord", static_cast<bool>(t.cRecord)},
-      {"cJuego", static_cast<bool>(t.cJuego)},
-      {"cCorrer", static_cast<bool>(t.cCorrer)},
-      {"cCohete", static_cast<bool>(t.cCohete)},
-      {"cCohete_2", static_cast<bool>(t.cCohete_2)},
-      {"cHelicoptero_2", static_cast<bool>(t.cHelicoptero_2)},
-      {"cDisparo", static_cast<bool>(t.cDisparo)},
-      {"cDisparos", static_cast<bool>(t.cDisparos)},
-  };
-  static_assert(sizeof(core::Pantallas) == std::size(kEntradas) * sizeof(t.cLogo),
-                "a new entry of the screen table belongs in this list");
-  for (const Entrada& e : kEntradas) EXPECT_TRUE(e.lleno) << e.nombre;
+  for (const Entrada& e : fEntradas(t)) EXPECT_TRUE(e.lleno) << e.nombre;
 }
 
 TEST(MenusLogo, TheGameOverPictureFallsItsCoverWaitsTwoSecondsAndHandsOver) {
