@@ -7,6 +7,7 @@
 
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
+#include "minigames/EfectosMiniJuego.hpp"
 #include "minigames/cCorrer.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -22,22 +23,8 @@ platform::Engine& motor() {
 
 void cCorrer::fHumo(double x, double y, int num, double dispersion, double anguloInicial, double incremento,
                     double escala, double velocidad, double multi) {
-  gameplay::ParametrosExplosion p;
-  p.x = x;
-  p.y = y;
-  p.numParticulas = num;
-  p.indDispersion = dispersion;
-  p.circuOrectangu = "circular";
-  p.clase = (*sprites)["explosiones"];
-  p.sprite = gameplay::ListaSecuencias{{"humo_1", "humo_2"}, false};
-  p.anguloInicial = anguloInicial;
-  p.anguloIncremento = incremento;
-  p.multiVelocidad = multi;
-  p.okIncreX = p.okIncreY = true;
-  p.opacidad = 1;
-  p.escala = escala;
-  p.porcentVelocidad = velocidad;
-  particulas->fNuevaExplosion(p);
+  particulas->fNuevaExplosion(
+      fParametrosHumo(*sprites, x, y, num, dispersion, anguloInicial, incremento, multi, escala, velocidad));
 }
 
 void cCorrer::fBruveloAccion(gameplay::Accion accion) {
@@ -217,23 +204,7 @@ void cCorrer::fColision() {
     flashSprite->x = centro.x;
     flashSprite->y = centro.y;
   }
-  gameplay::ParametrosExplosion estrellas;
-  estrellas.x = centro.x;
-  estrellas.y = centro.y;
-  estrellas.numParticulas = 10;
-  estrellas.indDispersion = 100;
-  estrellas.circuOrectangu = "circular";
-  estrellas.clase = (*sprites)["explosiones"];
-  estrellas.sprite = std::string("estrella");
-  estrellas.anguloInicial = 0;
-  estrellas.anguloIncremento = 36;
-  estrellas.multiVelocidad = 3;
-  estrellas.okIncreX = estrellas.okIncreY = true;
-  estrellas.gravedad = gameplay::Gravedad{1, 0.1, 4};
-  estrellas.opacidad = 1;
-  estrellas.escala = 1;
-  estrellas.porcentVelocidad = 1;
-  particulas->fNuevaExplosion(estrellas);
+  particulas->fNuevaExplosion(fParametrosEstrellas(*sprites, centro.x, centro.y));
   b.coordsExplosion = centro;
   m_fotogramas = 0;
   m_percance = motor().addFrameHandler(

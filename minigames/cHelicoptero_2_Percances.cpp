@@ -8,6 +8,7 @@
 
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
+#include "minigames/EfectosMiniJuego.hpp"
 #include "minigames/cHelicoptero_2.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -36,22 +37,8 @@ void cHelicoptero_2::fSonar(const core::Efecto& e) {
 
 void cHelicoptero_2::fHumo(double x, double y, int num, double dispersion, double anguloInicial,
                            double incremento, double multi, double escala, double velocidad) {
-  gameplay::ParametrosExplosion p;
-  p.x = x;
-  p.y = y;
-  p.numParticulas = num;
-  p.indDispersion = dispersion;
-  p.circuOrectangu = "circular";
-  p.clase = (*sprites)["explosiones"];
-  p.sprite = gameplay::ListaSecuencias{{"humo_1", "humo_2"}, false};
-  p.anguloInicial = anguloInicial;
-  p.anguloIncremento = incremento;
-  p.multiVelocidad = multi;
-  p.okIncreX = p.okIncreY = true;
-  p.opacidad = 1;
-  p.escala = escala;
-  p.porcentVelocidad = velocidad;
-  particulas->fNuevaExplosion(p);
+  particulas->fNuevaExplosion(
+      fParametrosHumo(*sprites, x, y, num, dispersion, anguloInicial, incremento, multi, escala, velocidad));
 }
 
 /// The two small puffs of the crash, at the pilot's letting go and at the rotor's second pose.
@@ -174,23 +161,7 @@ void cHelicoptero_2::fColision(double x, double y) {
   flashSprite->y = y;
   b.coordsExplosion = {b.grupo->x + b.piloto->x, b.grupo->y + b.piloto->y - 50};
 
-  gameplay::ParametrosExplosion estrellas;
-  estrellas.x = b.coordsExplosion.x;
-  estrellas.y = b.coordsExplosion.y + 30;
-  estrellas.numParticulas = 10;
-  estrellas.indDispersion = 100;
-  estrellas.circuOrectangu = "circular";
-  estrellas.clase = (*sprites)["explosiones"];
-  estrellas.sprite = std::string("estrella");
-  estrellas.anguloInicial = 0;
-  estrellas.anguloIncremento = 36;
-  estrellas.multiVelocidad = 3;
-  estrellas.okIncreX = estrellas.okIncreY = true;
-  estrellas.gravedad = gameplay::Gravedad{1, 0.1, 4};
-  estrellas.opacidad = 1;
-  estrellas.escala = 1;
-  estrellas.porcentVelocidad = 1;
-  particulas->fNuevaExplosion(estrellas);
+  particulas->fNuevaExplosion(fParametrosEstrellas(*sprites, b.coordsExplosion.x, b.coordsExplosion.y + 30));
 
   m_fotogramas = 0;
   motor().removeFrameHandler(m_choque);

@@ -1,0 +1,20 @@
+#pragma once
+// The particle bursts the runner and the helicopter set off alike: the smoke of a mishap and the ring
+// of stars of a hit, as the parameters handed to the particle generator.
+
+#include "core/cGraficos.hpp"
+#include "gameplay/cParticulas.hpp"
+
+namespace minigames {
+
+/// `num` puffs of smoke ("humo_1" or "humo_2" of the "explosiones" set) leaving (x, y) around a
+/// circle, from `anguloInicial` degrees and `incremento` apart, at full opacity.
+gameplay::ParametrosExplosion fParametrosHumo(const core::TablaSprites& sprites, double x, double y, int num,
+                                              double dispersion, double anguloInicial, double incremento,
+                                              double multi, double escala, double velocidad);
+
+/// The ten stars of a hit ("estrella" of the "explosiones" set) leaving (x, y) 36 degrees apart and
+/// falling under a light gravity.
+gameplay::ParametrosExplosion fParametrosEstrellas(const core::TablaSprites& sprites, double x, double y);
+
+}  // namespace minigames
