@@ -92,7 +92,10 @@ bool fChoca(const Vista& v, const Salto& s, double avance, double margen) {
 /// How many frames some way of touching keeps the hero clear, from `inicio` with the first touch
 /// given (or not), up to the horizon.
 int fSupervivencia(const Vista& v, Salto inicio, bool tocar, double margen, Jugador::Memoria& m) {
-  std::vector<Salto> estados, vivos;
+  // The search's lists are the memory's, so that a search a frame allocates nothing.
+  std::vector<Salto>& estados = m.estados;
+  std::vector<Salto>& vivos = m.vivos;
+  estados.clear();
   if (tocar) {
     if (inicio.tipo == 0)
       estados.push_back(Salto{1, 0, 0});
@@ -317,11 +320,16 @@ Partida fJugar(int carta, const std::string& dificultad, std::uint64_t semilla, 
 std::string fGuion(const Partida& p, int carta, const std::string& dificultad, std::uint64_t semilla) {
   std::ostringstream s;
   s << "# A whole game of card " << carta
-    << (carta == 1 ? " (LA LEY, the prison)" : " (PESCANDO, the waterside)")
-    << " by the runner's scripted player:\n"
-    << "# from the logo through the menus to the results and back to the level cards, on \"" << dificultad
-    << "\" (the default).\n"
-    << "# Replay: bruvelo --headless --seed " << semilla << " --frames " << p.frames
+    << (carta == 1 ? " (LA LEY, the prison)" : " (PESCANDO, the waterside)");
+  if (p.resultados)
+    s << " by the runner's scripted player:\n"
+      << "# from the logo through the menus to the results and back to the level cards, on \"" << dificultad
+      << "\" (the default).\n";
+  else
+    s << " by a player who never jumps:\n"
+      << "# from the logo through the menus to the game over and back to the main menu, on \"" << dificultad
+      << "\" (the default).\n";
+  s << "# Replay: bruvelo --headless --seed " << semilla << " --frames " << p.frames
     << " --data-dir NEW-FOLDER --input THIS-FILE\n";
   for (const Toque& t : p.toques) s << fLinea(t) << "\n";
   return s.str();

@@ -54,6 +54,7 @@ class Jugador {
   struct Memoria {
     std::vector<int> visto;
     int ronda = 0;
+    std::vector<Salto> estados, vivos;
   };
 
  private:
