@@ -69,6 +69,7 @@ int run(const Options& options) {
     engineOptions.assetRoot = findAssetRoot();
     engineOptions.dataDir = options.dataDir;
     engineOptions.seed = options.seed;
+    engineOptions.keepLog = false;  // nothing reads the lines back; --log and the console have them
     platform::Engine engine(std::move(backend), engineOptions);
     if (!options.logFile.empty() && !engine.log().openFile(options.logFile)) {
       std::cerr << "bruvelo: cannot write the log file " << options.logFile << "\n";

@@ -1,6 +1,5 @@
 #include "minigames/cHelicoptero_2.hpp"
 
-#include <algorithm>
 #include <string>
 
 #include "core/Globals.hpp"
@@ -12,6 +11,7 @@
 #include "gameplay/cTipos.hpp"
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
+#include "minigames/ReglasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
@@ -130,8 +130,7 @@ bool cHelicoptero_2::fAtributos() {
 bool cHelicoptero_2::fCargar_Nivel() {
   core::Globals& g = core::G();
   vidas = g.vidas;
-  static constexpr double kPenalizaciones[] = {1000, 1500, 2000};
-  penalizacion = kPenalizaciones[std::clamp(dificultad, 1, 3) - 1];
+  penalizacion = fPenalizacion(dificultad);
   carteles = "VUELA! VUELAAAAA!!!";
 
   auto leidos = gameplay::fNuevoNivel(niveles[0], sprites.get());

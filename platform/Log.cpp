@@ -10,7 +10,7 @@ bool Log::openFile(const std::string& path) {
 }
 
 void Log::line(std::string_view text) {
-  m_lines.emplace_back(text);
+  if (m_keep) m_lines.emplace_back(text);
   if (m_echo) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);

@@ -15,6 +15,9 @@ class Log {
  public:
   /// Where lines go besides the captured list: standard output by default.
   void setEcho(bool toStdout) { m_echo = toStdout; }
+  /// Whether lines are captured for reading back (tests do); the program keeps none, so a long
+  /// session's log does not grow in memory.
+  void setKeeping(bool keep) { m_keep = keep; }
   /// Also appends every line to this file (the runner's --log). False when it cannot be opened.
   bool openFile(const std::string& path);
 
@@ -31,6 +34,7 @@ class Log {
 
  private:
   bool m_echo = true;
+  bool m_keep = true;
   std::ofstream m_file;
   std::vector<std::string> m_lines;
   std::set<std::string> m_onceKeys;

@@ -1,15 +1,18 @@
 // The sheet art against what the game's rules need of it: every frame shows solid paint, the runners
 // stand on their frame's floor and fill the 40 x 120 hitbox, the knocked-down hero lies on the ground
-// line, the angle scale's bands lie where the launch reads them, and every looping sequence runs on
-// across its seam as smoothly as between any two of its frames.
+// line, the angle scale's bands lie where the launch reads them, the hunter's barrel ends where the
+// hunt puts its smoke, the helicopter's body leaves its blade to the rotor, and every looping
+// sequence runs on across its seam as smoothly as between any two of its frames.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "minigames/ReglasDisparos.hpp"
 #include "tests/support/SheetPictures.hpp"
 
 namespace {
@@ -153,6 +156,58 @@ TEST(ArtSheets, AngleScaleBandsLieWhereTheLaunchReadsThem) {
     ink += ((argb >> 16) & 0xFF) < 40 && ((argb >> 8) & 0xFF) < 40 ? 1 : 0;
   }
   EXPECT_GT(ink, size.width / 2);
+}
+
+// --- the dormant minigames' hunter and helicopter ---------------------------------------------------
+
+bool metal(std::uint32_t argb) {
+  const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+  return opaque(argb) && std::abs(r - 110) < 12 && std::abs(g - 116) < 12 && std::abs(b - 124) < 12;
+}
+
+// The hunt shows "bruvelo_apuntando_1" at frame s + 3 while aiming into sector s and puts the gun's
+// smoke at the sector's offset from the sprite's centre: the barrel must end there (at the top of the
+// frame's kept box for the sector straight up), so the hunter faces left, where the hunt aims.
+TEST(ArtSheets, TheHunterAimsHisGunWhereTheHuntPutsItsSmoke) {
+  const Sheet* s = builtSheet("sprites_disparos");
+  if (!s) return;
+  for (int sector = 1; sector <= 5; ++sector) {
+    const int p = sector + 3;
+    SCOPED_TRACE(where(*s, p) + ", sector " + std::to_string(sector));
+    const auto& size = s->data.frames[p - 1].spriteSourceSize;
+    const std::vector<std::uint32_t> box = frameBox(*s, p);
+    const minigames::HumoSector humo = minigames::fHumoSector(sector);
+    const int mx = static_cast<int>(size.width / 2 + humo.dx);
+    const int my = std::max(size.height / 16 + 4, static_cast<int>(size.height / 2 + humo.dy));
+    int barrel = 0;
+    for (int y = std::max(0, my - 10); y < std::min(size.height, my + 11); ++y)
+      for (int x = std::max(0, mx - 10); x < std::min(size.width, mx + 11); ++x)
+        barrel += metal(box[static_cast<std::size_t>(y) * size.width + x]) ? 1 : 0;
+    EXPECT_GT(barrel, 12) << "no barrel near (" << mx << ", " << my << "), where the smoke comes out";
+  }
+}
+
+// The helicopter scene turns a rotor sprite of its own over the body: the body keeps only its mast
+// and hub above its roof, no blade of its own.
+TEST(ArtSheets, TheHelicoptersBodyLeavesItsBladeToTheRotor) {
+  const Sheet* s = builtSheet("sprites_helicoptero");
+  if (!s) return;
+  for (int p : {9, 10}) {
+    SCOPED_TRACE(where(*s, p));
+    const auto& size = s->data.frames[p - 1].spriteSourceSize;
+    const std::vector<std::uint32_t> box = frameBox(*s, p);
+    // The rotor's hub stands 35 px ahead of the centre; the roof's rim reaches 53 px above it.
+    const int mastX = size.width / 2 + 35, roofY = size.height / 2 - 53;
+    int aboveRoof = 0, besideMast = 0;
+    for (int y = 0; y < roofY; ++y)
+      for (int x = 0; x < size.width; ++x) {
+        if (!opaque(box[static_cast<std::size_t>(y) * size.width + x])) continue;
+        ++aboveRoof;
+        besideMast += std::abs(x - mastX) > 7 ? 1 : 0;
+      }
+    EXPECT_GT(aboveRoof, 20) << "no mast over the roof";
+    EXPECT_EQ(besideMast, 0) << "a blade of the body's own over its roof";
+  }
 }
 
 // --- loops ------------------------------------------------------------------------------------------

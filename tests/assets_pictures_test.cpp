@@ -267,15 +267,19 @@ TEST(PicturesOutsideTheSheets, ScrollPlanesRepeatWithoutASeam) {
 }
 
 // ---- The newspaper frame lies over the whole scene: clear over the play area, a torn strip of
-// paper just inside the screen's edge, solid outside the screen where it hides what waits there.
+// paper just inside the screen's edge, solid outside the screen where it hides what waits there. The
+// minigames' frame also brings its paper down over the screen's top strip, where the interface's
+// counters stand, above the first plane's top at y 32.
 
 struct Newspaper {
   const char* file;
   int screenX, screenY;  ///< where the screen's corner falls in the picture
+  int solidTop;          ///< the screen rows above this are paper all across
+  int windowTop;         ///< the window's top edge on the screen; the torn edge lies above it
 };
 constexpr Newspaper kNewspapers[] = {
-    {"scrolls/fondo_periodico.png", 95, 45},
-    {"fondo_periodico.png", 100, 50},
+    {"scrolls/fondo_periodico.png", 95, 45, 34, 41},
+    {"fondo_periodico.png", 100, 50, 0, 10},
 };
 
 TEST(PicturesOutsideTheSheets, NewspaperFramesLeaveThePlayAreaClearAndHideTheOverhang) {
@@ -284,25 +288,29 @@ TEST(PicturesOutsideTheSheets, NewspaperFramesLeaveThePlayAreaClearAndHideTheOve
     SCOPED_TRACE(n.file);
     const Pixels pic = built(n.file);
     ASSERT_TRUE(pic.loaded());
-    int windowInk = 0, overhangHoles = 0;
+    int windowInk = 0, overhangHoles = 0, mastheadHoles = 0;
     int bandOpaque[4] = {}, bandAll[4] = {};  // top, right, bottom, left strips inside the screen
     for (int y = 0; y < pic.height(); ++y)
       for (int x = 0; x < pic.width(); ++x) {
         const int sx = x - n.screenX, sy = y - n.screenY;
         const bool onScreen = sx >= 0 && sy >= 0 && sx < kScreenW && sy < kScreenH;
-        const bool inWindow = sx >= kBand && sy >= kBand && sx < kScreenW - kBand && sy < kScreenH - kBand;
+        const bool inWindow =
+            sx >= kBand && sy >= n.windowTop && sx < kScreenW - kBand && sy < kScreenH - kBand;
         if (inWindow) {
           windowInk += pic.alpha(x, y) != 0;
         } else if (!onScreen) {
           overhangHoles += pic.alpha(x, y) != 255;
+        } else if (sy < n.solidTop) {
+          mastheadHoles += pic.alpha(x, y) != 255;
         } else {
-          const int side = sy < kBand ? 0 : sx >= kScreenW - kBand ? 1 : sy >= kScreenH - kBand ? 2 : 3;
+          const int side = sy < n.windowTop ? 0 : sx >= kScreenW - kBand ? 1 : sy >= kScreenH - kBand ? 2 : 3;
           ++bandAll[side];
           bandOpaque[side] += pic.alpha(x, y) == 255;
         }
       }
     EXPECT_EQ(windowInk, 0) << "something drawn over the play area";
     EXPECT_EQ(overhangHoles, 0) << "gaps outside the screen would let waiting enemies show";
+    EXPECT_EQ(mastheadHoles, 0) << "the stage's black would show behind the interface's counters";
     for (int side = 0; side < 4; ++side) {
       SCOPED_TRACE("edge " + std::to_string(side) + " (top, right, bottom, left)");
       const double share = double(bandOpaque[side]) / bandAll[side];

@@ -384,6 +384,41 @@ TEST(Drawing, WhatLiesOutsideTheLogicalScreenShowsInTheBars) {
   SDL_FreeSurface(out);
 }
 
+TEST(Drawing, WhatLiesWhollyOutsideTheOutputIsNotDrawnAndWhatTouchesItIs) {
+  struct Case {
+    const char* why;
+    double left, top, rotation;
+    int outW;  ///< 1920: a wide window, 480 px of bars on each side of the logical screen
+    int calls;
+  };
+  constexpr Case kCases[] = {
+      {"far right of the screen", 2000, 300, 0, 960, 0},
+      {"above the screen", 100, -200, 0, 960, 0},
+      {"one pixel in on the left", -49, 300, 0, 960, 1},
+      {"turned so that a corner reaches in", -60, 300, 45, 960, 1},
+      {"in the bars of a wide window, outside the logical screen", -300, 300, 0, 1920, 1},
+      {"beyond the bars of a wide window", -600, 300, 0, 1920, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    auto r = rig.display().newRect(nullptr, c.left, c.top, 50, 50);
+    r->setFillColor(255, 0, 0);
+    r->rotation = c.rotation;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 1920, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(out, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+    ASSERT_NE(sdl, nullptr);
+    {
+      Renderer renderer(sdl);
+      renderer.drawStage(*rig.stage(), c.outW, 640);
+      EXPECT_EQ(renderer.drawCalls(), c.calls);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(out);
+  }
+}
+
 TEST(Drawing, AlphaIsStoredAsWrittenClampedWhenDrawnAndMultipliedThroughGroups) {
   struct AlphaCase {
     const char* why;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "platform/Log.hpp"
 
 TEST(Log, TextsFromOutsideStandInOneLineAndCanBeReadBack) {
@@ -20,4 +24,19 @@ TEST(Log, TextsFromOutsideStandInOneLineAndCanBeReadBack) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(platform::Log::printable(c.text), c.shown);
   }
+}
+
+TEST(Log, AProgramThatKeepsNoLinesStillWritesThemOut) {
+  const std::string path = testing::TempDir() + "bruvelo-log-keeping.txt";
+  platform::Log log;
+  log.setEcho(false);
+  log.setKeeping(false);
+  ASSERT_TRUE(log.openFile(path));
+  for (int i = 0; i < 1000; ++i) log.line("[+] a line of a long session");
+  EXPECT_TRUE(log.lines().empty()) << "nothing piles up in memory";
+  std::ifstream in(path);
+  int count = 0;
+  for (std::string l; std::getline(in, l);) count += l == "[+] a line of a long session";
+  EXPECT_EQ(count, 1000);
+  std::remove(path.c_str());
 }

@@ -283,13 +283,14 @@ void drawEye(Canvas& c, const Pose& p, const Xf& h, double line) {
       spot(c, h, x + p.lookX, y - 0.5 + p.lookY, 1.6, 1.8, kInk);
       stroke(c, h, {{2, -13}, {7, -14.5}, {12, -12.5}}, thin);
       return;
+    // A shut or narrowed eye is a line, kept below a cap's brim (y -3) so that the cap does not hide it.
     case Eyes::Closed:
-      stroke(c, h, {{2.5, -3}, {6.5, -1}, {10.5, -3}}, thin * 1.2);
+      stroke(c, h, {{2.5, -1.5}, {6.5, 0.5}, {10.5, -1.5}}, thin * 1.2);
       stroke(c, h, {{3, -9.5}, {10.5, -9}}, thin);
       return;
     case Eyes::Squint:
-      stroke(c, h, {{2.5, -3.5}, {10.5, -3.5}}, thin * 1.2);
-      stroke(c, h, {{3, -8.5}, {10.5, -7}}, thin);
+      stroke(c, h, {{2.5, -1.5}, {10.5, -1.5}}, thin * 1.2);
+      stroke(c, h, {{3, -7.5}, {10.5, -6}}, thin);
       return;
     case Eyes::Dazed: {
       oval(c, h, x, y, 4.6, 5.2, art::kWhite, line * 0.8);
@@ -566,9 +567,10 @@ void draw(Canvas& c, const Look& look, const Pose& pose, const Xf& at, double li
   drawTorso(c, look, body, line);
   drawLeg(c, look, body, b.nearKnee, b.nearAnkle, b.nearToeDir, true, line);
   if (look.skirt) drawTorso(c, look, body, line);  // the skirt over both legs
-  drawHead(c, look, pose, body, line);
+  if (!pose.headOver) drawHead(c, look, pose, body, line);
   if (held) held(skeleton(pose, at));
   drawArm(c, look, body, b.shoulder, b.nearElbow, b.nearHand, true, line);
+  if (pose.headOver) drawHead(c, look, pose, body, line);
 }
 
 void cap(Canvas& c, const Look& look, const Xf& at, double line) {

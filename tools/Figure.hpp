@@ -60,6 +60,7 @@ struct Pose {
   Mouth mouth = Mouth::Smile;
   double lookX = 1, lookY = 0;  ///< where the pupils point, -1 to 1
   bool hat = true;              ///< false once the cap has flown off
+  bool headOver = false;        ///< the head drawn over the near arm and what is held (a gun at the cheek)
 };
 
 /// Where a posed figure's joints fall, in the picture's pixels.
@@ -79,7 +80,7 @@ double soleDepth(const Pose& pose, const Xf& at);
 Xf standingOn(const Pose& pose, Xf at, double floorY);
 
 /// Draws the figure; `held` (when given) is drawn between the body and the near arm, so a hand closes
-/// over what it holds.
+/// over what it holds (and both under the head when the pose says so).
 void draw(Canvas& c, const Look& look, const Pose& pose, const Xf& at, double line,
           const std::function<void(const Skeleton&)>& held = {});
 /// The hero's cap on its own, its crown's centre at `at`'s origin, the peak towards +x.

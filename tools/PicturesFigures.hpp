@@ -1,51 +1,19 @@
 #pragma once
-// The cast and props of the pictures, in flat shapes with ink outlines. Each is drawn about an anchor
-// point (a person's or an animal's feet, a thing's centre) at a scale where 1 is its natural size in
-// pixels, facing right unless `facingLeft`.
+// The hero and the props of the pictures, in flat shapes with ink outlines. Each is drawn about an
+// anchor point (the hero's feet, a thing's centre) at a scale where 1 is its natural size in pixels.
+// The pictures' other people and creatures are the sheets' own (tools/Figure, tools/SheetThings).
 
 #include "tools/Canvas.hpp"
 
 namespace tools::art {
 
-/// How a person stands: the runner's stride, astride the rocket, aiming, flying the helicopter
-/// (upper body only) or waving.
-enum class Pose { Stand, Run, Ride, Aim, Pilot, Wave, Sit };
+/// How the hero stands in a picture: still, glum, with a thumb up or running.
+enum class HeroPose { Stand, Glum, ThumbUp, Run };
 
-/// What tells people apart.
-enum class Headgear { Tuft, PoliceCap, SouWester, Bald, NurseCap };
-struct Look {
-  Colour shirt, trousers, hair;
-  Headgear headgear;
-  double nose;  ///< 1 for a plain nose; the hero's is twice as big
-};
-
-/// The hero: red shirt, tuft of black hair, big nose. About 100 px tall at scale 1.
-Look heroLook();
-Look policeLook();
-Look fisherLook();
-Look nurseLook();
-
-void person(Canvas& c, const Look& look, double x, double feetY, double scale, Pose pose,
-            bool facingLeft = false);
-inline void bruvelo(Canvas& c, double x, double feetY, double scale, Pose pose, bool facingLeft = false) {
-  person(c, heroLook(), x, feetY, scale, pose, facingLeft);
-}
-
-// Animals, anchored at their feet (the flying and swimming ones at their centre).
-void octopus(Canvas& c, double x, double baseY, double scale, bool facingLeft = false);
-void fish(Canvas& c, double x, double y, double scale, double degrees = 0);
-void duck(Canvas& c, double x, double y, double scale, bool facingLeft = false);
-void pterodactyl(Canvas& c, double x, double y, double scale, bool facingLeft = false);
-void sheep(Canvas& c, double x, double feetY, double scale, bool facingLeft = false);
-void cow(Canvas& c, double x, double feetY, double scale, bool facingLeft = false);
-void donkey(Canvas& c, double x, double feetY, double scale, bool facingLeft = false);
-void dog(Canvas& c, double x, double feetY, double scale, bool facingLeft = false);
-void cat(Canvas& c, double x, double feetY, double scale, bool facingLeft = false);
+/// The hero, the sheets' figure model, his feet on (x, feetY); about 104 px tall at scale 1.
+void bruvelo(Canvas& c, double x, double feetY, double scale, HeroPose pose);
 
 // Things, anchored at their centre unless said otherwise.
-void rocket(Canvas& c, double x, double y, double scale, double degrees, bool fuseLit);
-void paperPlane(Canvas& c, double x, double y, double scale, double degrees = 0);
-void helicopter(Canvas& c, double x, double y, double scale);
 void cloud(Canvas& c, double x, double y, double scale);
 void sun(Canvas& c, double x, double y, double radius, bool face);
 void palmIsland(Canvas& c, double x, double waterY, double scale);
@@ -53,7 +21,6 @@ void parasol(Canvas& c, double x, double groundY, double scale, const Colour& st
 void towel(Canvas& c, double x, double y, double w, double h, const Colour& stripe);
 void musicNote(Canvas& c, double x, double y, double scale, double degrees = 0);
 void stretcher(Canvas& c, double x, double floorY, double scale);
-void robot(Canvas& c, double x, double floorY, double scale);
 void bin(Canvas& c, double x, double groundY, double scale);
 void poster(Canvas& c, double x, double y, double w, double h, const Colour& band, double degrees = 0);
 void coin(Canvas& c, double x, double y, double radius);

@@ -119,7 +119,7 @@ void paintCreditos2(Canvas& c) {
                {{"Gráficos", {"Estudio Bruvelo", "Dibujos planos, trazados a mano en código"}},
                 {"Música y sonido", {"Estudio Bruvelo", "Sintetizados nota a nota"}}},
                60);
-  bruvelo(c, 315, 580, 1.1, Pose::Run);
+  bruvelo(c, 315, 580, 1.1, HeroPose::Run);
 }
 
 void paintCreditos3(Canvas& c) {
@@ -137,7 +137,7 @@ void paintGameOverScreen(Canvas& c) {
   c.roundedBox(20, 20, w - 40, h - 40, 40, kPaper, kInk, 6);
   c.roundedBox(40, 40, w - 80, h - 80, 28, kPaper, kRed, 4);
   title(c, "GAME OVER", w / 2, 190, titleSize(c, "GAME OVER", 150, w - 140));
-  bruvelo(c, w / 2, h - 80, 2.2, Pose::Stand);
+  bruvelo(c, w / 2, h - 80, 2.2, HeroPose::Glum);
   cloud(c, w / 2 + 150, 300, 1.2);  // a small cloud raining on him alone
   for (int i = 0; i < 5; ++i)
     c.line(w / 2 + 112 + i * 18, 330, w / 2 + 106 + i * 18, 350 + (i % 2) * 14, kWater, 3);

@@ -174,7 +174,8 @@ void panelPage(Canvas& c, const std::string& heading, const std::vector<std::str
 
 /// The newspaper around the play area: masthead and columns in the overhang, a torn edge just inside
 /// the screen and a fully transparent window over the play area. `screenX`, `screenY` are where the
-/// screen's top-left corner falls in the picture.
-void newspaperFrame(Canvas& c, double screenX, double screenY);
+/// screen's top-left corner falls in the picture; the window's top edge lies `windowTop` below the
+/// screen's (the paper solid down to 7 px above it, torn below that), its other edges 10 px in.
+void newspaperFrame(Canvas& c, double screenX, double screenY, double windowTop = 10);
 
 }  // namespace tools::art

@@ -259,13 +259,15 @@ void paintAltosVuelos(Canvas& c) {
   palmIsland(c, 150, 158, 0.9);
   palmIsland(c, 640, 160, 1.1);
   // The hero at the controls, seen through the bubble.
-  Pose pilot;
-  pilot.nearLeg = {85, 90};
-  pilot.farLeg = {80, 90};
-  pilot.nearArm = {150, 30};
+  Pose pilot;  // as in the sheet's second pilot frame: sitting, one hand on the stick, one waving
+  pilot.nearLeg = {50, 110};
+  pilot.farLeg = {45, 105};
+  pilot.nearArm = {25, 90};
+  pilot.farArm = {165, 20};
   pilot.mouth = Mouth::Grin;
-  sheetart::helicopter(c, Xf{400, 96, 1.25}, false, 0, kLine);
-  figure::draw(c, figure::heroLook(), pilot, Xf{416, 106, 0.45}, kLine);
+  sheetart::helicopter(c, Xf{400, 110, 1.15}, false, 0, kLine, true, [&](const Xf& seat) {
+    figure::draw(c, figure::heroLook(), pilot, seat, sheetart::kThinLine);
+  });
   sheetart::duck(c, Xf{250, 72, 1.0}, 0.4, false, kLine);
   sheetart::duck(c, Xf{570, 104, 1.1}, 0.8, true, kLine);
 }

@@ -196,7 +196,7 @@ void paintFelicitacion(Canvas& c) {
   }
   // The screen sees this picture's x 95-1105 and y 40-680: everything stays inside that.
   c.ellipse(0, -50, 200, 200, kWhite, kInk, 6);
-  bruvelo(c, -10, 120, 2.7, Pose::Wave);
+  bruvelo(c, -10, 120, 2.7, HeroPose::ThumbUp);
   for (int i = 0; i < 5; ++i) coin(c, -220 + i * 110, 150 + (i % 2) * 12, 20);
   title(c, "¡ENHORABUENA!", 0, -248, titleSize(c, "¡ENHORABUENA!", 120, 840));
   c.roundedBox(-380, 178, 760, 84, 20, kWhite, kInk, 4);

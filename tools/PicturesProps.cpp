@@ -1,4 +1,4 @@
-// The things of the pictures: vehicles, weather, beach and street furniture, small icons.
+// The things of the pictures: weather, islands, beach and street furniture, small icons.
 
 #include <algorithm>
 #include <cmath>
@@ -23,43 +23,6 @@ void star(Canvas& c, double x, double y, double outer, double inner, int points,
 }
 
 }  // namespace
-
-void rocket(Canvas& c, double x, double y, double scale, double degrees, bool fuseLit) {
-  Placed f(c, x, y, scale, false, degrees);
-  shape(c, {{-30, -12}, {-46, -28}, {-40, -12}}, kStone);  // fins
-  shape(c, {{-30, 12}, {-46, 28}, {-40, 12}}, kStone);
-  shape(c, {{30, -13}, {56, 0}, {30, 13}}, kStone);  // nose cone
-  c.roundedBox(-42, -13, 76, 26, 8, kRed, kInk, kRim);
-  c.rect(-12, -13, 6, 26, kRedShade);
-  c.ellipse(14, 0, 6, 6, kGlass, kInk, 2);
-  if (fuseLit) {
-    c.line(-42, 2, -58, 10, kInk, 2.4);
-    star(c, -60, 11, 9, 4, 6, kYellow, 1.4);
-    star(c, -60, 11, 4.5, 2, 6, kOrange, 0);
-  }
-}
-
-void paperPlane(Canvas& c, double x, double y, double scale, double degrees) {
-  Placed f(c, x, y, scale, false, degrees);
-  shape(c, {{22, 0}, {-18, -12}, {-8, 0}, {-18, 10}}, kWhite, 1.8);
-  c.line(22, 0, -8, 0, kShadow, 1.6);
-}
-
-void helicopter(Canvas& c, double x, double y, double scale) {
-  Placed f(c, x, y, scale);
-  limb(c, {{-30, -4}, {-92, -14}}, kYellow, 10);  // tail boom
-  blob(c, -94, -14, 10, 10, kMetal, 2);           // tail rotor
-  c.line(-94, -26, -94, -2, kInk, 3);
-  limb(c, {{-20, 28}, {-26, 36}}, kInk, 2, 1);  // skids
-  limb(c, {{18, 28}, {22, 36}}, kInk, 2, 1);
-  limb(c, {{-40, 37}, {38, 37}}, kInk, 3, 1);
-  blob(c, 0, 0, 44, 28, kYellow);
-  c.ellipse(16, -6, 22, 18, kGlass, kInk, 2);
-  bruvelo(c, 14, 14, 0.42, Pose::Pilot);
-  shape(c, {{-6, 6}, {40, 6}, {38, 18}, {24, 26}, {-6, 26}}, kYellow, 2);  // the cockpit's front cover
-  c.rect(-2, -36, 5, 10, kInk);                                            // rotor mast and blades
-  limb(c, {{-70, -38}, {74, -38}}, kMetalDark, 4, 1.4);
-}
 
 void cloud(Canvas& c, double x, double y, double scale) {
   Placed f(c, x, y, scale);
@@ -141,22 +104,6 @@ void stretcher(Canvas& c, double x, double floorY, double scale) {
   c.roundedBox(-52, -42, 104, 10, 4, kWhite, kInk, 2);
   blob(c, 4, -46, 30, 8, kTile, 2);  // the patient under the sheet
   blob(c, -40, -50, 9, 8, kSkin, 2);
-}
-
-void robot(Canvas& c, double x, double floorY, double scale) {
-  Placed f(c, x, floorY, scale);
-  c.roundedBox(-16, -26, 12, 26, 3, kMetalDark, kInk, 2);
-  c.roundedBox(4, -26, 12, 26, 3, kMetalDark, kInk, 2);
-  limb(c, {{-22, -58}, {-34, -40}, {-30, -28}}, kMetal, 6, 2);
-  limb(c, {{22, -58}, {36, -66}, {40, -78}}, kMetal, 6, 2);
-  c.roundedBox(-24, -66, 48, 42, 6, kMetal, kInk, kRim);
-  c.rect(-14, -56, 10, 6, kRed);
-  c.rect(2, -56, 12, 6, kYellow);
-  c.roundedBox(-16, -94, 32, 26, 6, kMetal, kInk, kRim);
-  c.circle(-7, -82, 4, kRed);
-  c.circle(7, -82, 4, kRed);
-  c.line(0, -94, 0, -106, kInk, 2);
-  c.circle(0, -108, 3.5, kRed);
 }
 
 void bin(Canvas& c, double x, double groundY, double scale) {

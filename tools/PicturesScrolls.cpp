@@ -128,8 +128,10 @@ void paintSeaHorizon(Canvas& c) {
 /// The ground plane: it only carries the ground speed and is never shown.
 void paintNothing(Canvas&) {}
 
+/// The minigames' frame: its masthead band comes down over the screen's top strip, above the first
+/// plane's top at y 32, so the interface's counters stand on paper.
 void paintNewspaper(Canvas& c) {
-  newspaperFrame(c, 95, 45);
+  newspaperFrame(c, 95, 45, 41);
 }
 
 void paintPondBank(Canvas& c) {
@@ -229,7 +231,7 @@ std::span<const PictureArt> scrollPictures() {
 
 namespace art {
 
-void newspaperFrame(Canvas& c, double sx, double sy) {
+void newspaperFrame(Canvas& c, double sx, double sy, double windowTop) {
   constexpr double kScreenW = 960, kScreenH = 640, kBand = 10;  // the window leaves a 10 px band
   const double w = c.width(), h = c.height();
   c.fill(kNewsprint);
@@ -255,8 +257,9 @@ void newspaperFrame(Canvas& c, double sx, double sy) {
   for (double x : {sx, sx + kScreenW - 260}) printColumn(x + 4, 6, sy - 12, 256);
 
   // The torn edge: the window's outline pushed out by 0 to 7 px at random steps, so that 3 to 10 px
-  // of paper show inside the screen; everything inside it is cleared.
-  const double left = sx + kBand, top = sy + kBand, right = sx + kScreenW - kBand,
+  // of paper show inside the screen (at the top, windowTop - 7 to windowTop); everything inside it is
+  // cleared.
+  const double left = sx + kBand, top = sy + windowTop, right = sx + kScreenW - kBand,
                bottom = sy + kScreenH - kBand;
   std::vector<Point> tear;
   auto edge = [&](Point from, Point to, Point out) {

@@ -80,7 +80,7 @@ void paintMenuPrincipal(Canvas& c) {
   title(c, "BRUVELO", 270, 168, titleSize(c, "BRUVELO", 128, 440));
   c.rect(70, 234, 400, 6, kRed);
   c.ellipse(116, 430, 96, 96, kPaleGround, kPaleLine, 4);
-  bruvelo(c, 110, 626, 3.1, Pose::Wave);
+  bruvelo(c, 110, 626, 3.1, HeroPose::ThumbUp);
   newspaperStrip(c);
   c.popTransform();
 }
@@ -90,7 +90,7 @@ void paintFondoOpciones(Canvas& c) {
   c.pushTransform(kOffsetX, kOffsetY);
   title(c, "OPCIONES", 330, 100, 96);
   c.rect(110, 162, 440, 6, kRed);
-  bruvelo(c, 150, 630, 1.5, Pose::Stand);
+  bruvelo(c, 150, 630, 1.5, HeroPose::Stand);
   c.popTransform();
 }
 

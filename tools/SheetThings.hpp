@@ -2,6 +2,9 @@
 // Things drawn in more than one sheet (and in the pictures of the level cards): each about its own
 // origin, in the units of the `Xf` it is given, with the house outline.
 
+#include <functional>
+#include <optional>
+
 #include "tools/SheetArt.hpp"
 
 namespace tools::sheetart {
@@ -21,8 +24,11 @@ void coin(Canvas& c, const Xf& at, double r, double turn, double line);
 void duck(Canvas& c, const Xf& at, double flap, bool mallard, double line);
 /// The octopus at `frame` (1 to 19) of its sheet: 1 to 7 rear back and raise the whip, 8 to 12 lash it
 /// out to +x, 13 to 18 bring it back; the origin is the middle of its body's base. The whip's crack
-/// never goes past `tipLimit` across.
-void octopus(Canvas& c, const Xf& at, int frame, double line, double tipLimit = 1e9);
+/// never goes past `tipLimit` across. With a `waterline` (a picture y), it swims: below that line
+/// its body is cleared away, whatever lies behind showing there, and foam rings it at the line; the
+/// whip stays whole.
+void octopus(Canvas& c, const Xf& at, int frame, double line, double tipLimit = 1e9,
+             std::optional<double> waterline = std::nullopt);
 /// A leaping fish facing +x (mirror it to face the other way), its tail at `flap` (-1 to 1).
 void fish(Canvas& c, const Xf& at, int flap, double line);
 /// Farm animals facing +x, standing on legs below the origin (48 and 52 units down): pose 0 stands,
@@ -40,9 +46,16 @@ void dog(Canvas& c, const Xf& at, int bark, double line);
 void pterodactyl(Canvas& c, const Xf& at, double beat, int state, double line);
 /// The madhouse's robot walking at `phase` of its stride, its feet on `floorY` of `at`'s picture.
 void robot(Canvas& c, const Xf& at, double phase, double floorY, double line);
-/// The helicopter about the origin, whole (its blades at one of two angles by `k`) or broken and
-/// smoking.
-void helicopter(Canvas& c, const Xf& at, bool broken, int k, double line);
+/// The helicopter facing +x about its body's centre: a glass bubble at the front with a seat in it,
+/// the tail boom behind, skids below and the rotor mast on the bubble's roof, its hub 57 units above
+/// the centre and 35 ahead of it. `k` turns the tail rotor. Whole, it carries its main blade only when
+/// `blade` (the game turns a rotor sprite of its own over the body); `pilot`, when given, is drawn in
+/// the seat, `seat` being his pelvis's frame, before the glass and the tub close over him. Broken, it
+/// is tilted, smoking, its blade snapped.
+void helicopter(Canvas& c, const Xf& at, bool broken, int k, double line, bool blade = true,
+                const std::function<void(const Xf& seat)>& pilot = {});
+/// The pilot's pelvis in the helicopter's frame (its scale: the pilot's own).
+Xf helicopterSeat(const Xf& at);
 /// The paper plane about the origin, nose towards +x.
 void paperPlane(Canvas& c, const Xf& at, double line);
 /// A tuft of grass `w` wide and `h` tall standing on the origin, its blades leaning by `sway`.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -102,7 +103,8 @@ Whip whipAt(int frame) {
 
 }  // namespace
 
-void octopus(Canvas& c, const Xf& at, int frame, double line, double tipLimit) {
+void octopus(Canvas& c, const Xf& at, int frame, double line, double tipLimit,
+             std::optional<double> waterline) {
   const Whip whip = whipAt(frame);
   const Xf body = at.at(0, 0, whip.lean);
   // The whip starts from the body's right side; raised, it shows over the head from behind.
@@ -145,6 +147,26 @@ void octopus(Canvas& c, const Xf& at, int frame, double line, double tipLimit) {
   } else {
     stroke(c, body, {{6, -54}, {22, -46}, {38, -54}}, line);
   }
+  if (waterline) {
+    // Under the water: nothing of the body shows; a foam ring where it breaks the surface, with a few
+    // ripples running off it.
+    const double y = *waterline;
+    c.setErasing(true);
+    c.rect(-1e4, y, 2e4, 2e4, kInk);
+    c.setErasing(false);
+    std::vector<Point> foam;
+    for (int i = 0; i <= 16; ++i) {
+      const double u = -118 + 236 * i / 16.0;
+      const Point p = body(u, 0);
+      foam.push_back({p.x, y - 2 - 3 * at.s * (1 + std::sin(i * 1.9 + frame * 0.8))});
+    }
+    c.line(foam, kInk, 7 * at.s + 2 * line);
+    c.line(foam, art::kFoam, 7 * at.s);
+    for (const double u : {-150.0, 146.0}) {
+      const Point p = body(u, 0);
+      c.arc(p.x, y, 10 * at.s, 200, 340, art::kFoam, 2.5 * at.s);
+    }
+  }
   const Point tip = drawWhip();
   if (whip.crack)
     star(c, Xf{std::min(tip.x, tipLimit), tip.y, 1}, 0, 0, 26 * at.s / 1.25, 11 * at.s / 1.25, 8,
@@ -153,8 +175,13 @@ void octopus(Canvas& c, const Xf& at, int frame, double line, double tipLimit) {
 
 namespace {
 
+/// The runner's octopus is shown in front of the waterside's quay, its body's base (frame y 330) on
+/// the quay's top edge (the big one; the small one further out, in the water), and its sheet of water
+/// lies off the screen: so it swims in its own frame, cut off at its base, the quay and the harbour
+/// showing below.
 void paintOctopus(FrameArt& a) {
-  octopus(a.c, Xf{190, 330, 1.25}, a.step + 1, a.line(), a.w() - 34);
+  constexpr double kBase = 330;
+  octopus(a.c, Xf{190, kBase, 1.25}, a.step + 1, a.line(), a.w() - 34, kBase + 2);
 }
 
 // --- the fish ----------------------------------------------------------------------------------------------

@@ -212,13 +212,15 @@ void paintPowerFill(FrameArt& a) {
 
 // --- the interface's small pieces ------------------------------------------------------------------
 
-/// The lives icon: the hero's head in his cap.
+/// The lives icon: the hero's head in his cap, over his shoulders. The interface writes the lives
+/// count up to 10 px into the icon's left side, so the head keeps clear of it: the back of his hair
+/// 10 px in, the nose at the right edge.
 void paintLivesHead(FrameArt& a) {
   figure::Pose p;
   p.mouth = figure::Mouth::Grin;
-  const double s = 1.25;
-  // Only the head shows, filling the icon: the body lies below the box.
-  figure::draw(a.c, figure::heroLook(), p, Xf{a.w() / 2 - 7, a.h() / 2 + 6 + 46 * s, s}, a.line());
+  const double s = 0.95;
+  constexpr double kHeadAbovePelvis = 46, kHairBehind = 18;  // model units
+  figure::draw(a.c, figure::heroLook(), p, Xf{9 + kHairBehind * s, 25 + kHeadAbovePelvis * s, s}, kThinLine);
 }
 
 /// The interface's fuel gauge: a jerrycan and a bar with its window; the second frame is the bar's

@@ -7,6 +7,7 @@
 // the fall, and the crash lies on the floor the game lays it on (30 px lower, since the crash sprite
 // is moved down by that much).
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -270,15 +271,19 @@ void paintBurnt(FrameArt& a) {
 
 // --- the pilot and the hunter (the dormant minigames) ------------------------------------------------
 
-/// The pilot's upper body, as the helicopter's bubble shows him; the second frame waves.
+/// The pilot in his seat, as the helicopter's bubble shows him: the scene sets his sprite 62 px ahead
+/// of the body's centre and 17 above it and draws the body over him, so he sits where the body's
+/// seat is, in the left part of his frame, his legs hidden by the tub. The second frame waves.
 void paintPilot(FrameArt& a) {
+  constexpr double kAheadOfBody = 62, kAboveBody = 17;
+  const Xf seat = helicopterSeat(Xf{a.w() / 2 - kAheadOfBody, a.h() / 2 + kAboveBody, 1});
   Pose p;
-  p.nearLeg = {85, 90};
-  p.farLeg = {80, 90};
-  p.nearArm = a.step == 0 ? figure::Joint{60, 40} : figure::Joint{150, 30};
-  p.farArm = {55, 40};
+  p.nearLeg = {50, 110};  // sitting, his legs inside the tub
+  p.farLeg = {45, 105};
+  p.nearArm = {25, 90};  // on the stick, inside the glass
+  p.farArm = a.step == 0 ? figure::Joint{30, 85} : figure::Joint{165, 20};
   p.mouth = a.step == 0 ? Mouth::Smile : Mouth::Grin;
-  figure::draw(a.c, figure::heroLook(), p, Xf{a.w() / 2 - 4, a.h() - 22, 0.9}, a.line());
+  figure::draw(a.c, figure::heroLook(), p, seat, kThinLine);
 }
 
 /// Falling out of the broken helicopter, tumbling over four frames.
@@ -295,31 +300,64 @@ void paintPilotFalling(FrameArt& a) {
   figure::draw(a.c, figure::heroLook(), p, Xf{a.w() / 2, a.h() / 2 + 10, 0.95}, a.line());
 }
 
-/// Aiming the shotgun: the first frame is the kick of a shot, the next five aim into the five sectors
-/// of the sky, from low to high.
+/// The arm's two angles that put its hand `reach` model units from the shoulder in the body's direction
+/// `swing` (degrees from the down line, + forward), the elbow below the line.
+figure::Joint reaching(double swing, double reach) {
+  constexpr double kUpper = 18, kFore = 17;  // the figure's arm, in model units
+  const double r = std::clamp(reach, std::abs(kUpper - kFore) + 1, kUpper + kFore);
+  const double bend = std::acos((r * r - kUpper * kUpper - kFore * kFore) / (2 * kUpper * kFore));
+  const double off = std::atan2(kFore * std::sin(bend), kUpper + kFore * std::cos(bend));
+  return {swing - off * 180 / M_PI, bend * 180 / M_PI};
+}
+
+/// Aiming the shotgun, facing left, where the hunt aims: the first frame is the kick of a shot, the
+/// next five aim into the five sectors of the sky, from low on his left to straight up and over. The
+/// hunt puts its gun smoke at a sector's offset from the frame's centre, so each sector's muzzle is
+/// drawn there (the last one as high as the frame's kept box allows). The stock rests on his shoulder
+/// with his cheek on it: his head is drawn over the gun and the near arm, whose hand holds the barrel
+/// beyond his face.
 void paintHunter(FrameArt& a) {
+  struct Muzzle {
+    double dx, dy;
+  };
+  constexpr Muzzle kMuzzles[] = {{-105, -50}, {-100, -69}, {-78, -93}, {-40, -115}, {5, -127}};
+  constexpr double kScale = 1.7, kShoulderX = 108;  // his shoulder where the first pass had it
   const bool kick = a.step == 0;
-  const double elevation = kick ? 70 : 12 + 16 * (a.step - 1);  // degrees above the horizon
   Pose p;
-  p.nearLeg = {16, 6};
-  p.farLeg = {-14, 6};
-  p.tilt = kick ? -10 : -4;
-  p.head = -elevation * 0.35;
+  p.nearLeg = {18, 6};  // the near foot forward, the far one back, braced
+  p.farLeg = {-16, 6};
+  p.tilt = kick ? -12 : -4;  // leaning back, more so in the kick
   p.eyes = kick ? Eyes::Closed : Eyes::Squint;
-  p.mouth = kick ? Mouth::Oh : Mouth::Flat;
-  const double gun = 90 + elevation;  // from the body's down line
-  p.nearArm = {gun - 30, 40};
-  p.farArm = {gun - 10, 10};
-  const Xf at = figure::standingOn(p, Xf{a.w() / 2 - 20, 0, kRunScale}, a.h() - 1);
+  p.mouth = kick ? Mouth::Oh : Mouth::Grit;
+  p.headOver = true;
+  Xf at = figure::standingOn(p, Xf{kShoulderX, 0, kScale, 0, true}, a.h() - 1);
+  at.x += kShoulderX - figure::skeleton(p, at).shoulder.x;
+  const Point shoulder = figure::skeleton(p, at).shoulder;
+  // The gun's line, from his shoulder to the sector's muzzle. The kick follows every shot whatever
+  // its sector: it throws up the lowest aim, the one the weeds' targets mostly take.
+  const Muzzle m = kMuzzles[kick ? 0 : std::clamp(a.step - 1, 0, 4)];
+  const double top = a.h() / 16 + 4;  // the kept box's top, and room for the barrel's rim
+  Point muzzle{a.w() / 2 + m.dx, std::max(top, a.h() / 2 + m.dy)};
+  double length = std::hypot(muzzle.x - shoulder.x, muzzle.y - shoulder.y);
+  double elevation = std::atan2(shoulder.y - muzzle.y, shoulder.x - muzzle.x) * 180 / M_PI;
+  if (kick) {
+    elevation += 6;  // the recoil, small enough that the smoke still leaves the muzzle
+    length -= 4;
+  }
+  const double r = elevation * M_PI / 180;
+  const Point dir{-std::cos(r), -std::sin(r)};
+  muzzle = {shoulder.x + dir.x * length, shoulder.y + dir.y * length};
+  p.head = -std::min(elevation, 60.0) * 0.3;  // looking up along the gun
+  p.lookY = -std::min(1.0, elevation / 60);
+  const double gun = 90 + elevation - p.tilt;  // in the body's frame, from its down line
+  p.farArm = reaching(gun, 12 / kScale);       // the trigger hand, behind the stock
+  p.nearArm = reaching(gun, 56 / kScale);      // under the barrel, the arm nearly straight
   figure::draw(a.c, figure::heroLook(), p, at, a.line(), [&](const figure::Skeleton& s) {
-    const double r = (s.down + gun) * M_PI / 180;
-    const Point dir{std::sin(r), std::cos(r)};
-    const Point stock{s.farHand.x - dir.x * 26, s.farHand.y - dir.y * 26};
-    const Point muzzle{s.farHand.x + dir.x * 62, s.farHand.y + dir.y * 62};
-    const Point pts[] = {stock, s.farHand};
-    limb(a.c, Xf{}, pts, 7, art::kWoodDark, a.line());
-    const Point barrel[] = {s.farHand, muzzle};
-    limb(a.c, Xf{}, barrel, 4.5, art::kMetalDark, a.line());
+    auto along = [&](double d) { return Point{s.shoulder.x + dir.x * d, s.shoulder.y + dir.y * d}; };
+    const Point stock[] = {along(-14), along(30)};
+    limb(a.c, Xf{}, stock, 9, art::kWoodDark, a.line());
+    const Point barrel[] = {along(26), muzzle};
+    limb(a.c, Xf{}, barrel, 5, art::kMetalDark, a.line());
   });
 }
 

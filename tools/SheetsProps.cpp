@@ -537,22 +537,33 @@ void paintOldObstacle(FrameArt& a) {
 
 // --- the helicopter (dormant) -----------------------------------------------------------------------------
 
+// The scene builds the helicopter from three sprites about the body's centre: the rotor 35 px ahead
+// of it and 68 above, the pilot 62 ahead and 17 above, and the body over them both. So the body has
+// no main blade of its own (the rotor sprite turns it), and its bubble is glass where the pilot sits.
+// The blade turns 11 px below the rotor frame's middle, low enough to show under the newspaper's
+// masthead when the helicopter flies at its ceiling, and the rotor's shaft runs down from it to the
+// frame's bottom, so that when the body hangs below the rotor the mast still meets it.
+
+constexpr double kRotorDrop = 11;  ///< the blade's height below the rotor frame's middle
+
 void paintHelicopter(FrameArt& a) {
-  helicopter(a.c, Xf{a.w() / 2 + 6, a.h() * 0.55, 1}, false, a.step, a.line());
+  helicopter(a.c, Xf{a.w() / 2, a.h() / 2, 1}, false, a.step, a.line(), false);
 }
 void paintBrokenHelicopter(FrameArt& a) {
-  helicopter(a.c, Xf{a.w() / 2 + 6, a.h() * 0.55, 1}, true, a.step, a.line());
+  helicopter(a.c, Xf{a.w() / 2 - 8, a.h() / 2 + 6, 0.85}, true, a.step, a.line());
 }
 
-/// The rotor seen turning: its blades blurred in three positions.
+/// The rotor seen turning: its blades blurred in three positions, about the hub on its shaft.
 void paintRotor(FrameArt& a) {
   Canvas& c = a.c;
-  const double w = a.w(), h = a.h();
+  const double w = a.w(), h = a.h(), y = h / 2 + kRotorDrop;
   const double reach = (w / 2 - 6) * (1 - 0.3 * a.step);
-  c.ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 8, withAlpha(art::kMetal, 0.35));
-  c.line(w / 2 - reach, h / 2, w / 2 + reach, h / 2, kInk, 8);
-  c.line(w / 2 - reach, h / 2, w / 2 + reach, h / 2, art::kMetalDark, 4);
-  c.ellipse(w / 2, h / 2, 7, 7, art::kMetalDark, kInk, 2);
+  c.line(w / 2, y, w / 2, h, kInk, 4 + 2 * a.line());
+  c.line(w / 2, y, w / 2, h, art::kMetalDark, 4);
+  c.ellipse(w / 2, y, w / 2 - 4, 7, withAlpha(art::kMetal, 0.35));
+  c.line(w / 2 - reach, y, w / 2 + reach, y, kInk, 8);
+  c.line(w / 2 - reach, y, w / 2 + reach, y, art::kMetalDark, 4);
+  c.ellipse(w / 2, y, 6, 4.5, art::kMetalDark, kInk, 2);
 }
 
 // --- the paper plane ---------------------------------------------------------------------------------------
@@ -686,27 +697,61 @@ constexpr SheetPainter kPainters[] = {
 
 }  // namespace
 
-void helicopter(Canvas& c, const Xf& centre, bool broken, int k, double line) {
-  const double blade = 56 - 26 * (k % 2);  // the turning blades, seen at two angles
-  const Xf at = centre.at(0, 0, broken ? 18.0 + k * 6 : -6.0);
-  const Point boom[] = {at(-20, -6), at(-62, -30)};
-  limb(c, Xf{}, boom, 10, art::kYellow, line);
-  oval(c, at, -64, -30, 10, 10, art::kMetal, line);
-  oval(c, at, 0, 0, 40, 30, art::kYellow, line);
-  oval(c, at, 12, -4, 22, 18, art::kGlass, line);
-  const Point skid[] = {at(-26, 38), at(30, 38)};
-  limb(c, Xf{}, skid, 3, kInk, 1);
-  stroke(c, at, {{-10, 26}, {-14, 38}}, 3);
-  stroke(c, at, {{14, 26}, {18, 38}}, 3);
-  const Point mast[] = {at(0, -30), at(0, -40)};
-  limb(c, Xf{}, mast, 5, kInk, 0);
+Xf helicopterSeat(const Xf& at) {
+  return at.at(40, -8, 0, 0.5);
+}
+
+void helicopter(Canvas& c, const Xf& centre, bool broken, int k, double line, bool blade,
+                const std::function<void(const Xf& seat)>& pilot) {
+  const Xf at = centre.at(0, 0, broken ? 18.0 + k * 6 : 0);
+  const Tone yellow = toneOf(art::kYellow);
+  // Behind the cabin: the tail boom, its fin and the tail rotor turning, the engine's hull.
+  const Point boom[] = {at(4, -8), at(-48, -16)};
+  limb(c, Xf{}, boom, 9 * at.s, art::kYellow, line);
+  poly(c, at, {{-56, -36}, {-46, -32}, {-44, -12}, {-54, -10}}, yellow.shade, line);
+  oval(c, at, -49, -22, 9, 9, withAlpha(art::kMetal, 0.45), 0);
+  const double turn = broken ? 20 : k * 50;
+  for (double a : {turn, turn + 90}) {
+    const double r = a * M_PI / 180;
+    stroke(c, at,
+           {{-49 - 9 * std::cos(r), -22 - 9 * std::sin(r)}, {-49 + 9 * std::cos(r), -22 + 9 * std::sin(r)}},
+           2.5 * at.s, art::kMetalDark);
+  }
+  oval(c, at, -49, -22, 2.5, 2.5, art::kMetalDark, std::max(1.0, line * 0.5));
+  toned(c, at, smoothLoop(std::vector<Point>{{-10, -16}, {8, -30}, {24, -26}, {26, 8}, {6, 14}, {-10, 6}}, 6),
+        yellow, std::vector<Point>{{-20, 0}, {30, 0}, {30, 20}, {-20, 20}}, line);
+  // The skids on their struts.
+  for (double x : {16.0, 44.0}) stroke(c, at, {{x, 14}, {x + (x < 30 ? -4 : 4), 40}}, 3 * at.s, kInk);
+  const Point skid[] = {at(-4, 41), at(54, 41), at(58, 36)};
+  limb(c, Xf{}, skid, 3, kInk, 0);
+  // The seat's occupant, then the canopy's glass over him: tinted, with a gleam; its front stands
+  // upright, so that his cap's peak and his nose stay behind it.
+  if (pilot && !broken) pilot(helicopterSeat(at));
+  const std::vector<Point> canopy = smoothLoop(
+      std::vector<Point>{
+          {11, -8}, {12, -30}, {20, -43}, {34, -48}, {47, -44}, {54, -33}, {54.5, -18}, {54, -8}},
+      6);
+  poly(c, at, canopy, withAlpha(art::kGlass, 0.3), line);
+  c.arc(at(28, -26).x, at(28, -26).y, 14 * at.s, 200, 250, withAlpha(art::kWhite, 0.8), 2.5 * at.s);
+  // The tub under the glass, with its door line: the pilot's legs are inside it.
+  constexpr double kTubTop = -8;
+  toned(c, at,
+        smoothLoop(std::vector<Point>{{9, kTubTop}, {55, kTubTop}, {55, 4}, {47, 14}, {16, 15}, {9, 8}}, 6),
+        yellow, std::vector<Point>{{0, 6}, {60, 6}, {60, 20}, {0, 20}}, line);
+  stroke(c, at, {{30, kTubTop + 2}, {30, 12}}, std::max(1.5, line * 0.6), yellow.shade);
+  // The roof with the mast and the rotor's hub.
+  poly(c, at, {{24, -44}, {27, -51}, {43, -51}, {46, -44}}, art::kYellow, line);
+  const Point mast[] = {at(35, -51), at(35, -58)};
+  limb(c, Xf{}, mast, 4 * at.s, art::kMetalDark, line);
+  oval(c, at, 35, -58, 4, 3, art::kMetalDark, line);
   if (broken) {
-    const Point blade[] = {at(0, -42), at(30, -56), at(44, -44)};
-    limb(c, Xf{}, blade, 4, art::kMetalDark, 1.5);
-    smokePuff(c, at.at(-30, -10), 12 + k * 4, art::kShadow, line);
-  } else {
-    const Point blades[] = {at(-blade, -42), at(blade, -42)};
-    limb(c, Xf{}, blades, 4, art::kMetalDark, 1.5);
+    const Point snapped[] = {at(35, -58), at(60, -70), at(74, -58)};
+    limb(c, Xf{}, snapped, 4 * at.s, art::kMetalDark, line * 0.5);
+    smokePuff(c, at.at(-10, -24), 12 + k * 4, art::kShadow, line);
+  } else if (blade) {
+    const Point blades[] = {at(35 - 60, -57), at(35 + 60, -57)};
+    limb(c, Xf{}, blades, 4 * at.s, art::kMetalDark, line * 0.5);
+    oval(c, at, 35, -57, 4, 3, art::kMetalDark, line);
   }
 }
 

@@ -63,8 +63,22 @@ Renderer::Renderer(SDL_Renderer* renderer) : m_device(std::make_shared<GpuDevice
 
 Renderer::~Renderer() = default;
 
+bool Renderer::outsideOutput(const Matrix& m, double w, double h) const {
+  const Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({0, h}), m.apply({w, h})};
+  double left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
+  for (const Point& q : p) {
+    left = std::min(left, q.x);
+    right = std::max(right, q.x);
+    top = std::min(top, q.y);
+    bottom = std::max(bottom, q.y);
+  }
+  return right <= 0 || bottom <= 0 || left >= m_outW || top >= m_outH;
+}
+
 void Renderer::drawStage(Group& stage, int outW, int outH) {
   m_calls = 0;
+  m_outW = outW;
+  m_outH = outH;
   SDL_Renderer* r = sdl();
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
@@ -76,7 +90,7 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
                            double alpha) {
   if (sw <= 0 || sh <= 0) return;
   const Uint8 a = channel(std::clamp(alpha, 0.0, 1.0) * std::clamp(mod.a, 0.0, 255.0));
-  if (a == 0) return;
+  if (a == 0 || outsideOutput(m, sw, sh)) return;
   SDL_Texture* t = tex.gpu(m_device);
   if (!t) return;
   const SDL_Color modulation{channel(mod.r), channel(mod.g), channel(mod.b), a};
@@ -121,7 +135,7 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
 void Renderer::fillBox(const Matrix& m, double w, double h, const Rgba& color, double alpha) {
   if (w <= 0 || h <= 0) return;
   const Uint8 a = channel(std::clamp(alpha, 0.0, 1.0) * std::clamp(color.a, 0.0, 255.0));
-  if (a == 0) return;
+  if (a == 0 || outsideOutput(m, w, h)) return;
   ++m_calls;
   SDL_Renderer* r = sdl();
   if (m.b == 0 && m.c == 0) {

@@ -61,13 +61,19 @@ class Renderer {
   /// Fills the box (0, 0, w, h) that `m` carries to output pixels.
   void fillBox(const Matrix& m, double w, double h, const Rgba& color, double alpha);
 
-  /// SDL draw calls issued since the last drawStage began.
+  /// SDL draw calls issued since the last drawStage began (what lies wholly outside the output is not
+  /// drawn).
   int drawCalls() const { return m_calls; }
   /// While set, every SDL call is also appended to `commands` (the benchmark replays them).
   void record(std::vector<DrawCommand>* commands) { m_record = commands; }
 
  private:
+  /// Whether the box (0, 0, w, h) that `m` carries lies wholly outside the output: nothing of it
+  /// would show, so it is not drawn (software renderers turn such boxes at full cost).
+  bool outsideOutput(const Matrix& m, double w, double h) const;
+
   std::shared_ptr<GpuDevice> m_device;
+  int m_outW = 0, m_outH = 0;
   int m_calls = 0;
   std::vector<DrawCommand>* m_record = nullptr;
 };

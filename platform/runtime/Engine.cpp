@@ -17,6 +17,7 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
       m_input(m_display->stage(), m_time, m_context->keyboard()),
       m_settings(m_log) {
   m_log.setEcho(options.echoLog);
+  m_log.setKeeping(options.keepLog);
   if (m_backend && m_backend->renderer()) m_renderer = std::make_unique<Renderer>(m_backend->renderer());
   const bool headless = m_backend->isHeadless();
 

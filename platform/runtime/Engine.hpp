@@ -29,6 +29,7 @@ namespace platform {
 struct EngineOptions {
   std::string assetRoot = "assets";
   bool echoLog = true;                ///< the log also goes to standard output
+  bool keepLog = true;                ///< the log's lines are kept to be read back (tests)
   std::string dataDir;                ///< the documents folder; empty: Files::defaultFolder()
   std::optional<std::uint64_t> seed;  ///< of the random numbers; none: a seed from the machine
   bool audioDevice = true;            ///< try the real audio device (never when headless)
