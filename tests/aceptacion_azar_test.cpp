@@ -4,9 +4,11 @@
 // music and sound options it had at an earlier rest, the platform holds exactly what it held then.
 // After the run, a game of card 1 still plays to the finish.
 //
-// Each seed plays 100,000 frames as four runs of 25,000 from the logo, four ctest cases that run side
-// by side (one run of 25,000 frames takes about 15 s under the sanitizers; 100,000 in one run would
-// take a minute). For a longer hunt, BRUVELO_AZAR_FRAMES sets another length for every run and
+// Each seed plays 100,000 frames, as four runs of 25,000: each run starts the game afresh from the
+// logo, with a fresh documents folder and its own random numbers drawn from the seed (seed x 1000 +
+// run), so a seed's 100,000 frames are four sessions, not one. The runs are ctest cases of their own
+// and run side by side: one takes about 15 s under the sanitizers, where one session of 100,000 frames
+// would take a minute. For a longer hunt, BRUVELO_AZAR_FRAMES sets the length of every run and
 // BRUVELO_AZAR_SEMILLAS the number of seeds (from 1):
 //   BRUVELO_AZAR_SEMILLAS=40 BRUVELO_AZAR_FRAMES=100000 build/asan/tests/bruvelo_tests
 //   --gtest_filter='*Azar*'
@@ -21,24 +23,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/Ajustes.hpp"
 #include "core/Globals.hpp"
 #include "core/Inicio.hpp"
-#include "core/Pantallas.hpp"
-#include "gameplay/Registro.hpp"
-#include "menus/Registro.hpp"
-#include "minigames/Registro.hpp"
 #include "platform/runtime/Engine.hpp"
 #include "platform/runtime/LiveCounts.hpp"
-#include "platform/services/Settings.hpp"
 #include "tests/support/JugadorAzar.hpp"
-#include "tests/support/LoopbackServer.hpp"
 #include "tests/support/ServicesFixtures.hpp"
 
 namespace {
 
 constexpr std::uint64_t kFramesPorTramo = 25000;
-constexpr int kTramos = 2;  ///< runs of a seed
+constexpr int kTramos = 4;  ///< runs of a seed, each from the logo
 /// The longest a player may stay in one scene: a whole runner's course with its pauses takes about
 /// 2,700 frames.
 constexpr std::uint64_t kEstanciaMaxima = 6000;
@@ -73,22 +68,9 @@ TEST_P(AceptacionAzar, RandomTouchesOverEveryScreenLeaveTheMainMenuAsTheyFoundIt
   const std::uint64_t semilla = t.semilla * 1000 + static_cast<std::uint64_t>(t.tramo);
   const std::uint64_t frames = fFrames();
   testing_rig::TempFolder carpeta;
-  testing_rig::ScopedEnv analytics(
-      platform::Settings::envName(core::Ajustes::kAnalyticsEndpoint),
-      "http://127.0.0.1:" + std::to_string(testing_rig::LoopbackServer::refusedPort()));
-  const core::Pantallas tabla = core::pantallas();
   {
-    platform::EngineOptions o;
-    o.assetRoot = std::string(BRUVELO_BINARY_DIR) + "/assets";
-    o.echoLog = false;
-    o.dataDir = (carpeta.path() / "documentos").string();
-    o.seed = semilla;
-    platform::Engine engine(platform::makeHeadlessBackend(), o);
-    engine.setDrawing(false);
-    core::fReiniciarGlobales();
-    gameplay::fRegistrarPantallas(core::pantallas());
-    minigames::fRegistrarPantallas(core::pantallas());
-    menus::fRegistrarPantallas(core::pantallas());
+    jugador_corredor::JuegoEntero juego(carpeta.path() / "documentos", semilla);
+    platform::Engine& engine = juego.engine();
     core::fInicio(engine);
 
     jugador_azar::JugadorAzar jugador(engine, semilla);
@@ -147,10 +129,7 @@ TEST_P(AceptacionAzar, RandomTouchesOverEveryScreenLeaveTheMainMenuAsTheyFoundIt
     EXPECT_TRUE(carta1.resultados);
     EXPECT_TRUE(carta1.tarjetas) << "the level cards come back on card 2";
     EXPECT_EQ(carta1.vidasPerdidas, 0);
-    core::fReiniciarGlobales();
   }
-  core::G().engine = nullptr;
-  core::pantallas() = tabla;
 }
 
 INSTANTIATE_TEST_SUITE_P(Semillas, AceptacionAzar, ::testing::ValuesIn(fTramos()), [](const auto& i) {

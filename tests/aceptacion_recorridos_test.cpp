@@ -8,7 +8,10 @@
 //
 // The golden pixels sit on what the art does not redraw: the pop-up panels and their buttons, the
 // interface's texts, the menus' buttons and the level cards' titles; none on the newspaper frame, the
-// hero of the main menu, game-over and credits pictures, or the runner's and rocket's heroes.
+// hero of the main menu, game-over and credits pictures, or the runner's and rocket's heroes. Each
+// lies inside a patch of one colour (a letter's stroke at its middle, a button well inside its edge),
+// and takes a few levels either way, so that a nudge of the art's shading or a letter's edge does not
+// move it.
 //
 // To record the runner's games again (after a change to the game's timing): BRUVELO_GRABAR_GUIONES=1
 // and run this test; it writes corredor_*.txt before it replays them.
@@ -177,6 +180,7 @@ TEST_P(AceptacionRecorridos, TheRecordedGameReplaysTwiceWithItsLogLinesAndTheSam
   for (const auto& l : p.log)
     if (vigiladas.count(l)) vistas.push_back(l);
   EXPECT_EQ(vistas, r.secuencia);
+  EXPECT_EQ(p.log, otra.log) << "the second replay logged another game";
   if (r.comprobar) r.comprobar(p);
 
   for (const Foto& f : lista) {
@@ -229,9 +233,9 @@ void fSinSaltar(const Partida& p) {
 std::vector<Pixel> fPanelesCorredor(std::vector<Pixel> mas) {
   std::vector<Pixel> v = {
       {"intro", 720, 600, 0xBD2534, "the intro panel's OK button"},
-      {"intro", 92, 422, 0xF6F1E5, "the pop-up card"},
+      {"intro", 92, 417, 0xF6F1E5, "the pop-up card"},
       {"resultados", 720, 600, 0xBD2534, "the results' OK button"},
-      {"resultados", 636, 382, 0x3B3A38, "a figure of the total"},
+      {"resultados", 636, 385, 0x3B3A38, "a figure of the total"},
       {"resultados", 467, 316, 0xC64852, "the x2500 bonus of a life on medio"},
       {"tarjetas", 780, 90, 0xBD2534, "the cards' back button"},
   };
@@ -241,9 +245,9 @@ std::vector<Pixel> fPanelesCorredor(std::vector<Pixel> mas) {
 
 /// The game-over panel and the main menu after it.
 std::vector<Pixel> fGameOver(const char* panel, const char* menu) {
-  return {{panel, 560, 590, 0xBD2534, "the game-over panel's Continuar button"},
-          {panel, 614, 557, 0xFFFFFF, "a letter of its CONTINUAR"},
-          {panel, 92, 422, 0xF6F1E5, "the pop-up card"},
+  return {{panel, 560, 591, 0xBD2534, "the game-over panel's Continuar button"},
+          {panel, 615, 558, 0xFFFFFF, "a letter of its CONTINUAR"},
+          {panel, 92, 417, 0xF6F1E5, "the pop-up card"},
           {menu, 650, 150, 0xBD2534, "the main menu's play button"},
           {menu, 694, 110, 0xFFFFFF, "the J of its JUGAR"}};
 }
@@ -278,9 +282,9 @@ const Recorrido kRecorridos[] = {
       {"opciones", 800, 80, 0xBD2534, "the options' back button"},
       {"opciones", 241, 412, 0xBD2534, "the M of MEDIO, the difficulty the options show"},
       {"puntuaciones", 600, 520, 0xBD2534, "the records' delete button"},
-      {"puntuaciones", 56, 130, 0xFFFFFF, "the column sign's MEDIO"},
-      {"vinetas", 375, 146, 0x2B2B2B, "the title LA LEY of card 1"},
-      {"vinetas", 137, 232, 0xC34854, "the BRUVELO of card 1's title"},
+      {"puntuaciones", 57, 131, 0xFFFFFF, "the column sign's MEDIO"},
+      {"vinetas", 376, 150, 0x2B2B2B, "the title LA LEY of card 1"},
+      {"vinetas", 140, 232, 0xC34854, "the BRUVELO of card 1's title"},
       {"vinetas", 780, 90, 0xBD2534, "the cards' back button"},
       {"menu-final", 650, 150, 0xBD2534, "the main menu's play button"},
       {"menu-final", 694, 110, 0xFFFFFF, "the J of its JUGAR"},
@@ -298,7 +302,7 @@ const Recorrido kRecorridos[] = {
      {{372, "intro"}, {2569, "resultados"}, {2628, "tarjetas"}},
      700,
      600,
-     fPanelesCorredor({{"tarjetas", 418, 131, 0x2B2B2B, "the title SPUTNIK of card 2, the next one"}}),
+     fPanelesCorredor({{"tarjetas", 417, 136, 0x2B2B2B, "the title SPUTNIK of card 2, the next one"}}),
      fSecuenciaCorredor("carcel", 2),
      fMeta(2),
      Grabacion{1, true}},
@@ -309,7 +313,7 @@ const Recorrido kRecorridos[] = {
      {{462, "intro"}, {2690, "resultados"}, {2749, "tarjetas"}},
      700,
      600,
-     fPanelesCorredor({{"tarjetas", 100, 376, 0xF4C242, "the padlock of card 4, the next one"}}),
+     fPanelesCorredor({{"tarjetas", 97, 383, 0xF4C242, "the padlock of card 4, the next one"}}),
      fSecuenciaCorredor("correr", 4),
      fMeta(4),
      Grabacion{3, true}},
@@ -353,13 +357,13 @@ const Recorrido kRecorridos[] = {
       {2415, "meta-vinetas"}},
      0,
      0,
-     {{"meta-instrucciones", 160, 470, 0xF6F1E5, "the instructions' pop-up card"},
-      {"meta-indicadores", 100, 520, 0xF6C442, "the lowest power cell, full"},
+     {{"meta-instrucciones", 160, 464, 0xF6F1E5, "the instructions' pop-up card"},
+      {"meta-indicadores", 70, 520, 0xF6B042, "the lowest power cell, full"},
       {"meta-indicadores", 300, 250, 0x94BA78, "the good range of the angle gauge"},
       {"meta-resultados-ok", 720, 600, 0xBD2534, "the results' OK button"},
-      {"meta-resultados-ok", 636, 382, 0x3B3A38, "a figure of the total"},
-      {"meta-resultados-ok", 467, 316, 0xC64852, "the x1500 bonus of a life on facil"},
-      {"meta-vinetas", 441, 122, 0x2B2B2B, "the title PESCANDO of card 3, the next one"},
+      {"meta-resultados-ok", 636, 386, 0x3B3A38, "a figure of the total"},
+      {"meta-resultados-ok", 474, 317, 0xC64852, "the x1500 bonus of a life on facil"},
+      {"meta-vinetas", 441, 125, 0x2B2B2B, "the title PESCANDO of card 3, the next one"},
       {"meta-vinetas", 780, 90, 0xBD2534, "the cards' back button"}},
      {kMenu, kMenu, kCartas, kPartida, kCambio, kVuelo, "pasado", "nivel: 3", kFin, kCartas},
      [](const Partida& p) {
@@ -385,7 +389,10 @@ const Recorrido kRecorridos[] = {
      fGameOver("gameover-continuar", "gameover-menu"),
      // Two retries, no flight, and the main menu after the game over.
      {kMenu, kMenu, kCartas, kPartida, kMotor, kCambio, kPlano, kCambio, kEmpinado, kFin, kMenu},
-     [](const Partida& p) { EXPECT_FALSE(fs::exists(p.documentos / "n2.txt")) << "no results, no record"; },
+     [](const Partida& p) {
+       EXPECT_EQ(p.cuantas(kVuelo), 0) << "no flight";
+       EXPECT_FALSE(fs::exists(p.documentos / "n2.txt")) << "no results, no record";
+     },
      std::nullopt},
 };
 
