@@ -33,7 +33,8 @@
 namespace {
 
 constexpr std::uint64_t kFramesPorTramo = 25000;
-constexpr int kTramos = 4;  ///< runs of a seed, each from the logo
+constexpr std::uint64_t kSemillas = 4;  ///< the seeds the test command plays
+constexpr int kTramos = 4;              ///< runs of a seed, each from the logo
 /// The longest a player may stay in one scene: a whole runner's course with its pauses takes about
 /// 2,700 frames.
 constexpr std::uint64_t kEstanciaMaxima = 6000;
@@ -54,7 +55,7 @@ void PrintTo(const Tramo& t, std::ostream* os) {
 
 std::vector<Tramo> fTramos() {
   const char* n = std::getenv("BRUVELO_AZAR_SEMILLAS");
-  const std::uint64_t semillas = n && *n ? std::stoull(n) : 4;
+  const std::uint64_t semillas = n && *n ? std::stoull(n) : kSemillas;
   std::vector<Tramo> v;
   for (std::uint64_t s = 1; s <= semillas; ++s)
     for (int t = 1; t <= kTramos; ++t) v.push_back({s, t});
@@ -100,9 +101,11 @@ TEST_P(AceptacionAzar, RandomTouchesOverEveryScreenLeaveTheMainMenuAsTheyFoundIt
               << jugador.escenaMasLarga << "\n  " << vistas << "\n";
     EXPECT_EQ(diferencias, 0);
     EXPECT_LT(jugador.estanciaMasLarga, kEstanciaMaxima) << "stuck in " << jugador.escenaMasLarga;
-    if (frames >= kFramesPorTramo) {
+    if (t.semilla <= kSemillas && frames >= kFramesPorTramo) {
       // Every minigame and the menus came up, play reached its ends, and the side screens and the
-      // pause menu were seen (which of them in a run is up to its seed).
+      // pause menu were seen. Which of them a run reaches is up to its seed: every run of the test
+      // command's seeds reaches them all, a longer hunt's other seeds need not (their runs only say
+      // what they saw).
       const std::vector<std::vector<const char*>> kGrupos = {
           {"menu"},
           {"tarjetas"},
@@ -118,7 +121,7 @@ TEST_P(AceptacionAzar, RandomTouchesOverEveryScreenLeaveTheMainMenuAsTheyFoundIt
       for (const auto& grupo : kGrupos) {
         int n = 0;
         for (const char* escena : grupo) n += jugador.visitas[escena];
-        EXPECT_GT(n, 0) << grupo.front();
+        EXPECT_GT(n, 0) << "never reached " << grupo.front();
       }
       EXPECT_GT(reposos, 3);
     }
