@@ -36,6 +36,10 @@ class DisplayContext {
   void freeBuried() { m_buried.clear(); }
   std::size_t buriedCount() const { return m_buried.size(); }
 
+  /// Objects of this display list alive in memory, in the tree or not (counted by Node).
+  std::size_t nodeCount() const { return m_nodes; }
+  void countNode(bool made) { made ? ++m_nodes : --m_nodes; }
+
   /// Sprites that have been played, in the order they first played: the playback phase walks them.
   void enlist(const std::shared_ptr<Sprite>& s) { m_sprites.push_back(s); }
   std::vector<std::weak_ptr<Sprite>>& sprites() { return m_sprites; }
@@ -47,6 +51,7 @@ class DisplayContext {
   Fonts m_fonts;
   Keyboard m_keyboard;
   std::vector<NodePtr> m_buried;
+  std::size_t m_nodes = 0;
   std::vector<std::weak_ptr<Sprite>> m_sprites;
 };
 

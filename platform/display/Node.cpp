@@ -44,9 +44,13 @@ Point pointOf(RefPoint p, const Bounds& b) {
   return {cx, cy};
 }
 
-Node::Node(std::weak_ptr<DisplayContext> context) : m_context(std::move(context)) {}
+Node::Node(std::weak_ptr<DisplayContext> context) : m_context(std::move(context)) {
+  if (auto ctx = m_context.lock()) ctx->countNode(true);
+}
 
-Node::~Node() = default;
+Node::~Node() {
+  if (auto ctx = m_context.lock()) ctx->countNode(false);
+}
 
 void Node::setReferencePoint(RefPoint p) {
   const Point target = pointOf(p, contentBounds());

@@ -86,6 +86,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool removeListener(ListenerId id);
   bool hasTouchListeners() const { return m_touch.hasLive(); }
   bool hasTapListeners() const { return m_tap.hasLive(); }
+  /// Live touch and tap listeners together.
+  std::size_t listenerCount() const { return m_touch.liveCount() + m_tap.liveCount(); }
 
   /// The newest touch / tap listener so far, to bound a later dispatch by.
   ListenerMark touchMark() const { return m_touch.newest(); }

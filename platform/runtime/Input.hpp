@@ -46,6 +46,8 @@ class Input {
   ListenerId addTouchListener(Owner owner, TouchFn fn);
   ListenerId addTapListener(Owner owner, TapFn fn);
   bool removeListener(ListenerId id);
+  /// Live stage-wide touch and tap listeners together.
+  std::size_t listenerCount() const { return m_touch.liveCount() + m_tap.liveCount(); }
   /// Drops the stage-wide listeners and what is queued.
   void clear();
 

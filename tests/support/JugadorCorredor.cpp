@@ -23,6 +23,37 @@ namespace jugador_corredor {
 namespace fs = std::filesystem;
 using platform::TouchPhase;
 
+namespace {
+
+platform::EngineOptions fOpcionesMotor(const fs::path& documentos, std::uint64_t semilla) {
+  platform::EngineOptions o;
+  o.assetRoot = std::string(BRUVELO_BINARY_DIR) + "/assets";
+  o.echoLog = false;
+  o.dataDir = documentos.string();
+  o.seed = semilla;
+  return o;
+}
+
+}  // namespace
+
+JuegoEntero::JuegoEntero(const fs::path& documentos, std::uint64_t semilla)
+    : m_analytics(platform::Settings::envName(core::Ajustes::kAnalyticsEndpoint),
+                  "http://127.0.0.1:" + std::to_string(testing_rig::LoopbackServer::refusedPort())),
+      m_tabla(core::pantallas()),
+      m_engine(platform::makeHeadlessBackend(), fOpcionesMotor(documentos, semilla)) {
+  m_engine.setDrawing(false);
+  core::fReiniciarGlobales();
+  gameplay::fRegistrarPantallas(core::pantallas());
+  minigames::fRegistrarPantallas(core::pantallas());
+  menus::fRegistrarPantallas(core::pantallas());
+}
+
+JuegoEntero::~JuegoEntero() {
+  core::fReiniciarGlobales();
+  core::G().engine = nullptr;
+  core::pantallas() = m_tabla;
+}
+
 std::string fLinea(const Toque& t) {
   std::ostringstream s;
   s << t.frame << ' ' << platform::phaseName(t.fase) << ' ' << t.x << ' ' << t.y;
@@ -92,7 +123,10 @@ bool fChoca(const Vista& v, const Salto& s, double avance, double margen) {
 /// How many frames some way of touching keeps the hero clear, from `inicio` with the first touch
 /// given (or not), up to the horizon.
 int fSupervivencia(const Vista& v, Salto inicio, bool tocar, double margen, Jugador::Memoria& m) {
-  std::vector<Salto> estados, vivos;
+  // The search's lists are the memory's, so that a search a frame allocates nothing.
+  std::vector<Salto>& estados = m.estados;
+  std::vector<Salto>& vivos = m.vivos;
+  estados.clear();
   if (tocar) {
     if (inicio.tipo == 0)
       estados.push_back(Salto{1, 0, 0});
@@ -215,22 +249,9 @@ Partida fJugar(int carta, const std::string& dificultad, std::uint64_t semilla, 
   const fs::path documentos = carpeta / "documentos";
   fs::create_directories(documentos);
   testing_rig::writeText(documentos / "opciones.txt", dificultad + "/1/1/1/0/");
-  testing_rig::ScopedEnv analytics(
-      platform::Settings::envName(core::Ajustes::kAnalyticsEndpoint),
-      "http://127.0.0.1:" + std::to_string(testing_rig::LoopbackServer::refusedPort()));
-  const core::Pantallas tabla = core::pantallas();
   {
-    platform::EngineOptions o;
-    o.assetRoot = std::string(BRUVELO_BINARY_DIR) + "/assets";
-    o.echoLog = false;
-    o.dataDir = documentos.string();
-    o.seed = semilla;
-    platform::Engine engine(platform::makeHeadlessBackend(), o);
-    engine.setDrawing(false);
-    core::fReiniciarGlobales();
-    gameplay::fRegistrarPantallas(core::pantallas());
-    minigames::fRegistrarPantallas(core::pantallas());
-    menus::fRegistrarPantallas(core::pantallas());
+    JuegoEntero juego(documentos, semilla);
+    platform::Engine& engine = juego.engine();
     // The card the level cards come back on, as the final teardown asks for it.
     core::pantallas().cMenu_2 = [cMenu_2 = core::pantallas().cMenu_2, &partida](int c) {
       partida.cartaSiguiente = c;
@@ -307,21 +328,23 @@ Partida fJugar(int carta, const std::string& dificultad, std::uint64_t semilla, 
     partida.log = engine.log().lines();
     partida.meta = std::count(partida.log.begin(), partida.log.end(),
                               "[+] Nivel superado: OK [ Alcazando CheckPoint Final ]") > 0;
-    core::fReiniciarGlobales();
   }
-  core::G().engine = nullptr;
-  core::pantallas() = tabla;
   return partida;
 }
 
 std::string fGuion(const Partida& p, int carta, const std::string& dificultad, std::uint64_t semilla) {
   std::ostringstream s;
   s << "# A whole game of card " << carta
-    << (carta == 1 ? " (LA LEY, the prison)" : " (PESCANDO, the waterside)")
-    << " by the runner's scripted player:\n"
-    << "# from the logo through the menus to the results and back to the level cards, on \"" << dificultad
-    << "\" (the default).\n"
-    << "# Replay: bruvelo --headless --seed " << semilla << " --frames " << p.frames
+    << (carta == 1 ? " (LA LEY, the prison)" : " (PESCANDO, the waterside)");
+  if (p.resultados)
+    s << " by the runner's scripted player:\n"
+      << "# from the logo through the menus to the results and back to the level cards, on \"" << dificultad
+      << "\" (the default).\n";
+  else
+    s << " by a player who never jumps:\n"
+      << "# from the logo through the menus to the game over and back to the main menu, on \"" << dificultad
+      << "\" (the default).\n";
+  s << "# Replay: bruvelo --headless --seed " << semilla << " --frames " << p.frames
     << " --data-dir NEW-FOLDER --input THIS-FILE\n";
   for (const Toque& t : p.toques) s << fLinea(t) << "\n";
   return s.str();

@@ -12,13 +12,35 @@
 #include <string>
 #include <vector>
 
+#include "core/Pantallas.hpp"
 #include "platform/display/Events.hpp"
+#include "platform/runtime/Engine.hpp"
+#include "tests/support/ServicesFixtures.hpp"
 
 namespace minigames {
 class cCorrer;
 }
 
 namespace jugador_corredor {
+
+/// The whole game in-process, as the headless runner runs it with a seed: the build tree's assets, the
+/// documents folder given, the analytics endpoint on a loopback port that refuses, nothing drawn,
+/// every screen in the table. Start-up (core::fInicio) is the caller's, once it has hooked what it
+/// needs into the table; the globals and the table are put back when it goes.
+class JuegoEntero {
+ public:
+  JuegoEntero(const std::filesystem::path& documentos, std::uint64_t semilla);
+  ~JuegoEntero();
+  JuegoEntero(const JuegoEntero&) = delete;
+  JuegoEntero& operator=(const JuegoEntero&) = delete;
+
+  platform::Engine& engine() { return m_engine; }
+
+ private:
+  testing_rig::ScopedEnv m_analytics;
+  core::Pantallas m_tabla;
+  platform::Engine m_engine;
+};
 
 /// One scripted touch, as a line of an input script: "FRAME began|moved|ended X Y".
 struct Toque {
@@ -54,6 +76,7 @@ class Jugador {
   struct Memoria {
     std::vector<int> visto;
     int ronda = 0;
+    std::vector<Salto> estados, vivos;
   };
 
  private:
