@@ -4,7 +4,6 @@
 #include "core/Pantallas.hpp"
 #include "core/cGraficos.hpp"
 #include "gameplay/Registro.hpp"
-#include "gameplay/cPausa.hpp"
 #include "minigames/Registro.hpp"
 #include "platform/runtime/Engine.hpp"
 #include "sheets/sprites_helicoptero.hpp"
@@ -12,11 +11,6 @@
 namespace helicoptero_rig {
 
 using platform::TouchPhase;
-
-platform::Point fCentro(const platform::NodePtr& n) {
-  const platform::Bounds b = n->stageBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
 
 void fCargarSetHelicoptero() {
   core::cGraficos& registro = *core::G().sprites;
@@ -49,16 +43,6 @@ Vuelo::Vuelo(const std::string& dificultad, bool conSet) {
   heli = std::dynamic_pointer_cast<minigames::cHelicoptero_2>(partida->miniJuego);
 }
 
-void Vuelo::fPulsarPanel(const std::shared_ptr<gameplay::cPopUp>& panel, int limite) {
-  if (!panel) return;
-  fHasta([&] { return panel->pulsacionOk; }, limite);
-  const platform::Point c = fCentro(panel->boton);
-  juego.tocar(TouchPhase::Began, c.x, c.y);
-  step();
-  juego.tocar(TouchPhase::Ended, c.x, c.y);
-  step();
-}
-
 void Vuelo::fCerrarIntro() {
   const auto intro = heli->popup;
   fPulsarPanel(intro);
@@ -67,27 +51,6 @@ void Vuelo::fCerrarIntro() {
 
 void Vuelo::fDedo(bool abajo) {
   juego.tocar(abajo ? TouchPhase::Began : TouchPhase::Ended, 600, 300);
-}
-
-void Vuelo::fPausar() {
-  const platform::Point c = fCentro(heli->ui->links.pausa);
-  juego.tocar(TouchPhase::Began, c.x, c.y);
-  step();
-  juego.tocar(TouchPhase::Ended, c.x, c.y);
-  fHasta([&] { return heli->ui->menu && heli->ui->menu->pulsacionOk; }, 120);
-}
-
-void Vuelo::fBotonPausa(bool continuar) {
-  const auto menu = heli->ui->menu;
-  if (!menu) return;
-  for (const auto& b : menu->botones) {
-    if (b.continuar != continuar) continue;
-    const platform::Point c = fCentro(b.imagen);
-    juego.tocar(TouchPhase::Began, c.x, c.y);
-    step();
-    juego.tocar(TouchPhase::Ended, c.x, c.y);
-    step();
-  }
 }
 
 void Vuelo::fPilotar(int frames) {

@@ -13,7 +13,7 @@
 
 #include "gameplay/cJuego.hpp"
 #include "minigames/cHelicoptero_2.hpp"
-#include "tests/support/MenusRig.hpp"
+#include "tests/support/PartidaRig.hpp"
 
 namespace helicoptero_rig {
 
@@ -24,32 +24,15 @@ namespace helicoptero_rig {
 /// Puts the set into the registry's table and its sheet into the registry's list, as a key does.
 void fCargarSetHelicoptero();
 
-class Vuelo {
+class Vuelo : public partida_rig::Partida {
  public:
   /// The match at `dificultad`, its set present unless `conSet` is false.
   explicit Vuelo(const std::string& dificultad = "medio", bool conSet = true);
 
-  void step(int frames = 1) { juego.step(frames); }
-  /// Presses a panel's button once it takes presses (the intro, game over or the results), waiting
-  /// at most `limite` frames for it.
-  void fPulsarPanel(const std::shared_ptr<gameplay::cPopUp>& panel, int limite = 120);
   /// Both pages of the intro: play runs afterwards.
   void fCerrarIntro();
   /// A finger down (true) or up (false) in an empty part of the sky, for the next step.
   void fDedo(bool abajo);
-  /// Presses the pause button and steps until the pause menu takes presses.
-  void fPausar();
-  /// Presses one of the open pause menu's buttons (true: continue; false: leave).
-  void fBotonPausa(bool continuar);
-  /// Steps until `hasta` holds, at most `limite` frames; the frames it stepped, or -1.
-  template <class Condicion>
-  int fHasta(Condicion hasta, int limite = 3000) {
-    for (int f = 1; f <= limite; ++f) {
-      step();
-      if (hasta()) return f;
-    }
-    return -1;
-  }
   /// Steps until the helicopter may fly (the start or return post is far enough behind it).
   int fHastaVolar() {
     return fHasta([&] { return heli->bruvelo.poderVolar; }, 600);
@@ -64,17 +47,14 @@ class Vuelo {
   /// The fuel gauge's level (0 full, -80 empty).
   double fGasolina() const;
 
-  int cuantas(const std::string& linea) const { return juego.cuantas(linea); }
-
-  menus_rig::Juego juego;
   std::shared_ptr<gameplay::cJuego> partida;
   std::shared_ptr<minigames::cHelicoptero_2> heli;
+
+ protected:
+  gameplay::cUI* fInterfaz() override { return heli ? heli->ui.get() : nullptr; }
 
  private:
   bool m_dedo = false;
 };
-
-/// The middle of a node on the screen.
-platform::Point fCentro(const platform::NodePtr& n);
 
 }  // namespace helicoptero_rig
