@@ -105,6 +105,11 @@ void Web::request(Owner owner, WebRequest request, WebFn done) {
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, m_connectMs);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, m_totalMs);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+  // A request still looking its host up when the program ends leaves its resolver thread behind
+  // instead of waiting for the lookup: closing the game never waits on a slow name server.
+  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+#endif
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
