@@ -7,7 +7,7 @@
 #include "core/Globals.hpp"
 #include "core/cGraficos.hpp"
 #include "core/cSonidos.hpp"
-#include "gameplay/ObstaculosEspeciales.hpp"
+#include "gameplay/ConductaObstaculos.hpp"
 #include "gameplay/ReglasObstaculos.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -108,7 +108,7 @@ void fAparecer(Obstaculo& o, const EstadoProta& bruvelo, const AccionesMiniJuego
   if (vista->sprite && o.tipo.rfind("nube", 0) == 0 && o.tipo.size() == 5 && o.z < 1)
     vista->sprite->setFillColor(240, 240, 240);
   o.vista = vista;
-  if (o.tipo == "ventana5") especiales::fVentana(o, bruvelo, acciones, hojas, alMolestar);
+  if (o.tipo == "ventana5") conducta::fVentana(o, bruvelo, acciones, hojas, alMolestar);
   if (o.tipo == "final") o.exist = 2;
   if (o.sonido && bruvelo.vueltaAtras == 0) core::cAudio::fReproducirEfecto(o.sonido);
 }
@@ -357,11 +357,11 @@ ResultadoPaso fGenerarObstaculos(EstadoProta& bruvelo, const Enemigos* enemigos,
     Obstaculo& o = obstaculos.en(pos);
     Obstaculo& base = obstaculosBD.en(pos);
     const double v = fVelocidadSuelo();
-    especiales::fDisparados(o, pos, obstaculosBD, bruvelo);
+    conducta::fDisparados(o, pos, obstaculosBD, bruvelo);
     o.x = base.x - acumMov;
-    if (o.exist > 0 && o.empuje != 0) especiales::fEmpuje(o, bruvelo, v);
-    if (o.tipoObjeto == "secuencia") especiales::fSecuencia(o, base, acciones);
-    especiales::fMovimiento(o, pos, acciones);
+    if (o.exist > 0 && o.empuje != 0) conducta::fEmpuje(o, bruvelo, v);
+    if (o.tipoObjeto == "secuencia") conducta::fSecuencia(o, base, acciones);
+    conducta::fMovimiento(o, pos, acciones);
 
     if (o.exist == 0 && reglas::fAparece(o.x, o.ancho, v, W, bruvelo.vueltaAtras, o.tipo == "check"))
       fAparecer(o, bruvelo, acciones, hojas, alMolestar);

@@ -1,4 +1,4 @@
-#include "gameplay/ObstaculosEspeciales.hpp"
+#include "gameplay/ConductaObstaculos.hpp"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "gameplay/ReglasObstaculos.hpp"
 #include "platform/runtime/Engine.hpp"
 
-namespace gameplay::especiales {
+namespace gameplay::conducta {
 
 namespace {
 
@@ -226,4 +226,4 @@ void fVentana(Obstaculo& o, const EstadoProta& bruvelo, const AccionesMiniJuego&
       });
 }
 
-}  // namespace gameplay::especiales
+}  // namespace gameplay::conducta

@@ -13,24 +13,25 @@ namespace core {
 class TablaSprites;
 }
 
-namespace gameplay::especiales {
+namespace gameplay::conducta {
 
-/// Item 5.1: a fired trigger stays fired in the base list; an associated object counts down from its
-/// trigger, warns and falls; shadows grow and ladders shake during the warning.
+/// For every obstacle, first: a fired trigger stays fired in the base list; an associated object counts down
+/// from its trigger, warns and falls; shadows grow and ladders shake during the warning.
 void fDisparados(Obstaculo& o, int posicion, ObstaculosBD& bd, const EstadoProta& bruvelo);
 
-/// Item 5.3: an obstacle with a push comes at the hero faster than the ground, and hides while the
+/// Once placed: an obstacle with a push comes at the hero faster than the ground, and hides while the
 /// hero waits or rewinds.
 void fEmpuje(Obstaculo& o, const EstadoProta& bruvelo, double v);
 
-/// Item 5.4: the pattern of a sequence obstacle, on screen or not, with its change animation.
+/// Then: the pattern of a sequence obstacle, on screen or not, with its change animation.
 void fSecuencia(Obstaculo& o, Obstaculo& base, const AccionesMiniJuego& acciones);
 
-/// Item 5.5: fish (through the minigame), ducks and clouds.
+/// Then: fish (through the minigame), ducks and clouds.
 void fMovimiento(Obstaculo& o, int posicion, const AccionesMiniJuego& acciones);
 
-/// Item 8 of spawning: a window's figure and, unless the minigame refuses windows, its touch handler.
+/// The last thing an obstacle's arrival on screen does: a window's figure and, unless the minigame refuses
+/// windows, its touch handler.
 void fVentana(Obstaculo& o, const EstadoProta& bruvelo, const AccionesMiniJuego& acciones,
               const core::TablaSprites* hojas, std::function<void()> alMolestar);
 
-}  // namespace gameplay::especiales
+}  // namespace gameplay::conducta
