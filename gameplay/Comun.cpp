@@ -12,6 +12,15 @@ void fSonidoClick() {
   if (ref && ref->sonidos) core::cAudio::fReproducirEfecto(ref->sonidos->menus.click);
 }
 
+platform::RectPtr fCapaPantalla(const platform::GroupPtr& padre, double r, double g, double b, double a) {
+  const double W = core::G().ancho, H = core::G().alto;
+  auto capa = core::plataforma().display().newRect(padre, 0, 0, W + 200, H + 200);
+  capa->setFillColor(r, g, b, a);
+  capa->x = W / 2;
+  capa->y = H / 2;
+  return capa;
+}
+
 double Respiracion::fPaso() {
   const auto ola = core::cCalculos::fEfectoOla(0, fase, 0.025, 3, core::cCalculos::Onda::cos, true);
   fase = ola.nuevoAngulo;
