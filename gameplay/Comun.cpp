@@ -7,9 +7,13 @@
 
 namespace gameplay {
 
-void fSonidoClick() {
+const core::BancoSonidos* fBanco() {
   const auto& ref = core::G().sonidosRef;
-  if (ref && ref->sonidos) core::cAudio::fReproducirEfecto(ref->sonidos->menus.click);
+  return ref ? ref->sonidos.get() : nullptr;
+}
+
+void fSonidoClick() {
+  if (const core::BancoSonidos* b = fBanco()) core::cAudio::fReproducirEfecto(b->menus.click);
 }
 
 platform::RectPtr fCapaPantalla(const platform::GroupPtr& padre, double r, double g, double b, double a) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the framework's components share: callbacks that reach their component through a weak
-// reference, the click of the overlays' buttons, the overlays' full-screen layers, their
-// breathing and the log lines of a call that finds nothing to act on.
+// reference, the sound bank, the click of the overlays' buttons, the overlays' full-screen layers,
+// their breathing and the log lines of a call that finds nothing to act on.
 
 #include <memory>
 #include <string>
@@ -9,6 +9,10 @@
 #include <utility>
 
 #include "platform/display/Display.hpp"
+
+namespace core {
+struct BancoSonidos;
+}
 
 namespace gameplay {
 
@@ -23,6 +27,9 @@ auto fEnVida(const std::shared_ptr<T>& self, Fn fn) {
     return R();
   };
 }
+
+/// The sound bank of `sonidosRef`, or nothing while none is loaded.
+const core::BancoSonidos* fBanco();
 
 /// Plays the buttons' click, `click` of the bank's `menus`, under the effects option.
 void fSonidoClick();
