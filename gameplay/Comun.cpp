@@ -7,9 +7,22 @@
 
 namespace gameplay {
 
-void fSonidoClick() {
+const core::BancoSonidos* fBanco() {
   const auto& ref = core::G().sonidosRef;
-  if (ref && ref->sonidos) core::cAudio::fReproducirEfecto(ref->sonidos->menus.click);
+  return ref ? ref->sonidos.get() : nullptr;
+}
+
+void fSonidoClick() {
+  if (const core::BancoSonidos* b = fBanco()) core::cAudio::fReproducirEfecto(b->menus.click);
+}
+
+platform::RectPtr fCapaPantalla(const platform::GroupPtr& padre, double r, double g, double b, double a) {
+  const double W = core::G().ancho, H = core::G().alto;
+  auto capa = core::plataforma().display().newRect(padre, 0, 0, W + 200, H + 200);
+  capa->setFillColor(r, g, b, a);
+  capa->x = W / 2;
+  capa->y = H / 2;
+  return capa;
 }
 
 double Respiracion::fPaso() {

@@ -1,12 +1,18 @@
 #pragma once
 // What the framework's components share: callbacks that reach their component through a weak
-// reference, the click of the overlays' buttons, the overlays' breathing and the log lines of a call
-// that finds nothing to act on.
+// reference, the sound bank, the click of the overlays' buttons, the overlays' full-screen layers,
+// their breathing and the log lines of a call that finds nothing to act on.
 
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
+
+#include "platform/display/Display.hpp"
+
+namespace core {
+struct BancoSonidos;
+}
 
 namespace gameplay {
 
@@ -22,8 +28,15 @@ auto fEnVida(const std::shared_ptr<T>& self, Fn fn) {
   };
 }
 
+/// The sound bank of `sonidosRef`, or nothing while none is loaded.
+const core::BancoSonidos* fBanco();
+
 /// Plays the buttons' click, `click` of the bank's `menus`, under the effects option.
 void fSonidoClick();
+
+/// A full-screen layer of that colour (0 to 255), overhanging every edge by 100 px, in `padre` (the
+/// stage when none): the dim layer under a panel or a menu.
+platform::RectPtr fCapaPantalla(const platform::GroupPtr& padre, double r, double g, double b, double a);
 
 /// The overlays' breathing: a phase from 0 degrees, 3 more every frame, and the size of the swell,
 /// |cos(phase)| x 0.025. One breath lasts 60 frames.

@@ -2,14 +2,20 @@
 
 namespace gameplay {
 
+bool fVaAntesPorZ(const ElementoNivel& a, const ElementoNivel& b) {
+  return a.z.value_or(0) > b.z.value_or(0);
+}
+
 void fOrdenarPorZ(DatosNivel& datos) {
-  fIntercambiar(datos, [](const ElementoNivel& a, const ElementoNivel& b) {
-    return a.z.value_or(0) > b.z.value_or(0);
-  });
+  fIntercambiar(datos, fVaAntesPorZ);
+}
+
+bool fVaAntesPorX(const ElementoNivel& a, const ElementoNivel& b) {
+  return a.x < b.x;
 }
 
 void fOrdenarPorX(DatosNivel& datos) {
-  fIntercambiar(datos, [](const ElementoNivel& a, const ElementoNivel& b) { return a.x < b.x; });
+  fIntercambiar(datos, fVaAntesPorX);
 }
 
 std::vector<int> fPuntosControl(const DatosNivel& datos) {

@@ -50,8 +50,10 @@ void fIntercambiar(std::vector<T>& items, VaAntes vaAntes) {
 }
 
 /// The runner's order: by `z`, highest first.
+bool fVaAntesPorZ(const ElementoNivel& a, const ElementoNivel& b);
 void fOrdenarPorZ(DatosNivel& datos);
 /// The two flights' order: by `x`, lowest first.
+bool fVaAntesPorX(const ElementoNivel& a, const ElementoNivel& b);
 void fOrdenarPorX(DatosNivel& datos);
 
 /// The positions, from 1 and ascending, of the ordered items of `tipo` "inicio" or "check".

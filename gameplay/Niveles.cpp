@@ -227,11 +227,8 @@ std::optional<Fallo> fComprobarCorredor(const DatosNivel& d) {
 std::optional<Fallo> fComprobarReferencias(const DatosNivel& d, bool porZ) {
   std::vector<std::size_t> orden(d.size());
   for (std::size_t i = 0; i < d.size(); ++i) orden[i] = i;
-  if (porZ)
-    fIntercambiar(orden,
-                  [&](std::size_t a, std::size_t b) { return d[a].z.value_or(0) > d[b].z.value_or(0); });
-  else
-    fIntercambiar(orden, [&](std::size_t a, std::size_t b) { return d[a].x < d[b].x; });
+  const auto vaAntes = porZ ? fVaAntesPorZ : fVaAntesPorX;
+  fIntercambiar(orden, [&](std::size_t a, std::size_t b) { return vaAntes(d[a], d[b]); });
 
   int disparadores = 0, asociados = 0;
   for (std::size_t i : orden) {

@@ -1,13 +1,14 @@
 #include "gameplay/cCarga.hpp"
 
 #include "core/Globals.hpp"
+#include "gameplay/Comun.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace gameplay {
 
 std::shared_ptr<cCarga> cCarga::nuevo() {
   auto c = std::make_shared<cCarga>();
-  if (core::G().sonidosRef) c->sonidos = core::G().sonidosRef->sonidos.get();
+  c->sonidos = fBanco();
   c->fCargarCarga();
   core::plataforma().log().line("[+] Pantalla carga: OK");
   return c;

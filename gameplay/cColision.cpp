@@ -6,6 +6,7 @@
 #include "core/cCalculos.hpp"
 #include "core/cSonidos.hpp"
 #include "core/cTexto.hpp"
+#include "gameplay/Comun.hpp"
 #include "gameplay/cTipos.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -19,10 +20,6 @@ platform::Engine& motor() {
 
 core::Globals::Modulos& estado() {
   return core::G().modulos;
-}
-
-const core::BancoSonidos* fBanco() {
-  return core::G().sonidosRef ? core::G().sonidosRef->sonidos.get() : nullptr;
 }
 
 /// The lean alternator: switches before every floating text; the text turns left when it becomes 1.

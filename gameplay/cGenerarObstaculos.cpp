@@ -7,6 +7,7 @@
 #include "core/Globals.hpp"
 #include "core/cGraficos.hpp"
 #include "core/cSonidos.hpp"
+#include "gameplay/Comun.hpp"
 #include "gameplay/ConductaObstaculos.hpp"
 #include "gameplay/ReglasObstaculos.hpp"
 #include "platform/runtime/Engine.hpp"
@@ -146,8 +147,7 @@ void fIniciarFinal(EstadoProta& bruvelo, const Enemigos* enemigos, ObstaculosBD&
   cartel.fNuevoCartel(letrero);
   bruvelo.final = true;
   if (canalEnemigo && core::G().sonidos) motor().audio().stop(canalEnemigo);
-  if (core::G().sonidosRef && core::G().sonidosRef->sonidos)
-    core::cAudio::fReproducirEfecto(core::G().sonidosRef->sonidos->general.fin_fase);
+  if (const core::BancoSonidos* b = fBanco()) core::cAudio::fReproducirEfecto(b->general.fin_fase);
   if (enemigos && enemigos->cuerpo) {
     const platform::Node& e = *enemigos->cuerpo;
     enemigos->cuerpo->isVisible = false;

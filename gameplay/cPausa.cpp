@@ -21,10 +21,7 @@ void cPausa::fCargarMenu() {
   const double W = core::G().ancho, H = core::G().alto;
 
   menu = d.newGroup();
-  auto tapiz = d.newRect(menu, 0, 0, W + 200, H + 200);
-  tapiz->setFillColor(50, 50, 50, 200);
-  tapiz->x = W / 2;
-  tapiz->y = H / 2;
+  fCapaPantalla(menu, 50, 50, 50, 200);
   // The group turns about the dim layer's centre, and stands 15 px lower than its coordinates say.
   menu->setReferencePoint(platform::RefPoint::Center);
   menu->x = W / 2;

@@ -8,14 +8,9 @@ namespace gameplay {
 
 namespace {
 
-/// A full-screen layer that overhangs every edge by 100 px.
+/// The full-screen layer of the four colour numbers from `desde`.
 platform::RectPtr fCapa(const std::vector<double>& color, std::size_t desde) {
-  const double W = core::G().ancho, H = core::G().alto;
-  auto r = core::plataforma().display().newRect(nullptr, 0, 0, W + 200, H + 200);
-  r->setFillColor(color[desde], color[desde + 1], color[desde + 2], color[desde + 3]);
-  r->x = W / 2;
-  r->y = H / 2;
-  return r;
+  return fCapaPantalla(nullptr, color[desde], color[desde + 1], color[desde + 2], color[desde + 3]);
 }
 
 }  // namespace
@@ -260,13 +255,9 @@ void cGeneradorPopUps::fNuevoPopUp(const Parametros& p) {
   PopUp u;
   u.params = p;
   u.grupo = d.newGroup();
-  const double W = platform::System::contentWidth, H = platform::System::contentHeight;
   if (p.tapiz) {
     const auto& t = *p.tapiz;
-    u.tapiz = d.newRect(nullptr, 0, 0, W + 200, H + 200);
-    u.tapiz->setFillColor(t[0], t[1], t[2], t[3]);
-    u.tapiz->x = W / 2;
-    u.tapiz->y = H / 2;
+    u.tapiz = fCapaPantalla(nullptr, t[0], t[1], t[2], t[3]);
     u.tapiz->toBack();
   }
   auto caja = d.newRoundedRect(u.grupo, 0, 0, p.ancho, p.alto, p.redondeo);
