@@ -15,6 +15,7 @@
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
 #include "minigames/CoheteComun.hpp"
+#include "minigames/EfectosMiniJuego.hpp"
 #include "minigames/ReglasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -370,23 +371,7 @@ void cCohete_2::fVelocidad() {
 // ---- Ducks, the water and the end.
 
 void cCohete_2::fPlumasExplosion() {
-  platform::System& azar = motor().system();
-  gameplay::ParametrosExplosion p;
-  p.x = bruvelo.x();
-  p.y = bruvelo.y();
-  p.numParticulas = azar.random(4, 8);
-  p.indDispersion = azar.random(20, 35);
-  p.circuOrectangu = "circular";
-  p.clase = (*sprites)["patos"];
-  p.sprite = std::string("pluma");
-  p.anguloInicial = 0;
-  p.anguloIncremento = azar.random(60, 120);
-  p.multiVelocidad = 2;
-  p.opacidad = 1;
-  p.escala = 2;
-  p.escalaHacia = gameplay::ParametrosExplosion::Hacia{1, 0.1};
-  p.porcentVelocidad = 0.5;
-  particulas->fNuevaExplosion(p);
+  particulas->fNuevaExplosion(fParametrosPlumas(*sprites, bruvelo.x(), bruvelo.y()));
 }
 
 void cCohete_2::fBruveloAccion(gameplay::Accion accion) {

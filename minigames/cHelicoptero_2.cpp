@@ -11,6 +11,7 @@
 #include "gameplay/cTipos.hpp"
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
+#include "minigames/EfectosMiniJuego.hpp"
 #include "minigames/ReglasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -440,24 +441,7 @@ std::optional<bool> cHelicoptero_2::fGasolina(double incremento) {
 }
 
 void cHelicoptero_2::fPlumasExplosion() {
-  platform::System& azar = motor().system();
-  gameplay::ParametrosExplosion p;
-  p.x = bruvelo.grupo->x;
-  p.y = bruvelo.grupo->y;
-  p.numParticulas = azar.random(4, 8);
-  p.indDispersion = azar.random(20, 35);
-  p.circuOrectangu = "circular";
-  p.clase = (*sprites)["patos"];
-  p.sprite = std::string("pluma");
-  p.anguloInicial = 0;
-  p.anguloIncremento = azar.random(60, 120);
-  p.multiVelocidad = 2;
-  p.okIncreX = p.okIncreY = true;
-  p.opacidad = 1;
-  p.escala = 2;
-  p.escalaHacia = gameplay::ParametrosExplosion::Hacia{1, 0.1};
-  p.porcentVelocidad = 0.5;
-  particulas->fNuevaExplosion(p);
+  particulas->fNuevaExplosion(fParametrosPlumas(*sprites, bruvelo.grupo->x, bruvelo.grupo->y));
 }
 
 // --- the layering pass -----------------------------------------------------------------------------
