@@ -16,6 +16,7 @@
 #include "minigames/CierreMiniJuego.hpp"
 #include "minigames/CoheteComun.hpp"
 #include "minigames/EfectosMiniJuego.hpp"
+#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/ReglasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -134,8 +135,7 @@ void cCohete_2::fCargar_Personajes() {
 
   const core::Globals& g = core::G();
   if (sonidos) {
-    core::cAudio::Opciones bucle;
-    bucle.loops = -1;
+    const core::cAudio::Opciones bucle = fEnBucle();
     h.sonidoRapido = core::cAudio::fReproducirSonido(sonidos->cohete.volar_rapido, bucle, false);
     if (g.sonidos) motor().audio().setVolume(h.sonidoRapido, 0);
     h.sonidoLento = core::cAudio::fReproducirSonido(sonidos->cohete.volar_lento, bucle, false);

@@ -12,6 +12,7 @@
 #include "gameplay/cTipos.hpp"
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
+#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/ReglasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -21,17 +22,6 @@ namespace {
 
 platform::Engine& motor() {
   return core::plataforma();
-}
-
-/// A channel as the game's log prints it: its number, or "nil" when nothing plays.
-std::string fCanal(const platform::Channel& c) {
-  return c ? std::to_string(c.number) : "nil";
-}
-
-core::cAudio::Opciones fEnBucle() {
-  core::cAudio::Opciones o;
-  o.loops = -1;
-  return o;
 }
 
 }  // namespace
@@ -70,12 +60,7 @@ cCorrer::~cCorrer() = default;
 
 bool cCorrer::fAtributos() {
   core::Globals& g = core::G();
-  if (g.sonidosRef && g.sonidosRef->sonidos) {
-    sonidos = g.sonidosRef->sonidos.get();
-  } else {
-    m_bancoVacio = std::make_unique<core::BancoSonidos>();
-    sonidos = m_bancoVacio.get();
-  }
+  sonidos = fBancoSonidos(m_bancoVacio);
   if (!g.sprites) g.sprites = core::cGraficos::nuevo();
   spritesBase = g.sprites;
   fila = fFilaCorrer(nivel);
@@ -110,8 +95,7 @@ bool cCorrer::fCargar_Nivel() {
     scrolls->fCrearScrollesVarios(p.origen, p.yPorcentaje, p.velocidadPorcentaje, 1, false, p.suelo);
   if (!scrolls->lista.empty()) scrolls->lista.back().grupo->isVisible = false;  // the ground plane
 
-  fondoPeriodico =
-      motor().display().newImage(nullptr, "scrolls/fondo_periodico.png", g.ancho / 2 - 575, g.alto / 2 - 365);
+  fondoPeriodico = fFondoPeriodico();
 
   const gameplay::Catalogo tipos = gameplay::cTipos::nuevo(*sprites);
   instancias = gameplay::fGenerarListaObstaculos(obstaculos, obstaculosBD, datos, tipos);
@@ -336,19 +320,7 @@ void cCorrer::fPisada() {
 }
 
 void cCorrer::fCartel(const std::string& texto, double y, double entrada, double vida) {
-  gameplay::ParametrosCartel letrero;
-  letrero.texto = texto;
-  letrero.tamano = 45;
-  letrero.espaciado = 15;
-  letrero.centrado = 5;
-  letrero.x = 0;
-  letrero.y = y;
-  letrero.opacidad = 0;
-  letrero.aleatorio = false;
-  letrero.animacionLetras = gameplay::AnimacionLetras{0, entrada, 30, std::nullopt};
-  letrero.tiempoVida = vida;
-  letrero.desvanecimiento = gameplay::Desvanecimiento{500, 10};
-  cartel->fNuevoCartel(letrero);
+  minigames::fCartel(*cartel, texto, 45, 15, 0, y, {0, entrada, 30, std::nullopt}, vida, {500, 10});
 }
 
 void cCorrer::fMusica(bool pausar) {

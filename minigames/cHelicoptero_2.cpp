@@ -12,6 +12,7 @@
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
 #include "minigames/EfectosMiniJuego.hpp"
+#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/ReglasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -21,12 +22,6 @@ namespace {
 
 platform::Engine& motor() {
   return core::plataforma();
-}
-
-core::cAudio::Opciones fEnBucle() {
-  core::cAudio::Opciones o;
-  o.loops = -1;
-  return o;
 }
 
 constexpr const char* kClaves[] = {
@@ -107,12 +102,7 @@ cHelicoptero_2::~cHelicoptero_2() = default;
 
 bool cHelicoptero_2::fAtributos() {
   core::Globals& g = core::G();
-  if (g.sonidosRef && g.sonidosRef->sonidos) {
-    sonidos = g.sonidosRef->sonidos.get();
-  } else {
-    m_bancoVacio = std::make_unique<core::BancoSonidos>();
-    sonidos = m_bancoVacio.get();
-  }
+  sonidos = fBancoSonidos(m_bancoVacio);
   if (!g.sprites) g.sprites = core::cGraficos::nuevo();
   spritesBase = g.sprites;
   sprites = spritesBase->sprites;
@@ -145,8 +135,7 @@ bool cHelicoptero_2::fCargar_Nivel() {
 
   g.velocidadSuelo = 10;
   fCrearPlanos();
-  fondoPeriodico =
-      motor().display().newImage(nullptr, "scrolls/fondo_periodico.png", g.ancho / 2 - 575, g.alto / 2 - 365);
+  fondoPeriodico = fFondoPeriodico();
 
   const gameplay::Catalogo tipos = gameplay::cTipos::nuevo(*sprites);
   instancias = gameplay::fGenerarListaObstaculos(obstaculos, obstaculosBD, datos, tipos);
@@ -257,20 +246,8 @@ void cHelicoptero_2::fLogica_MiniJuego() {
 
 // --- the start of play -----------------------------------------------------------------------------
 
-gameplay::ParametrosCartel cHelicoptero_2::fLetrero(const std::string& texto) {
-  gameplay::ParametrosCartel l;
-  l.texto = texto;
-  l.tamano = 45;
-  l.espaciado = 15;
-  l.centrado = 5;
-  l.x = 0;
-  l.y = 0;
-  l.opacidad = 0;
-  l.aleatorio = false;
-  l.animacionLetras = gameplay::AnimacionLetras{0, 1200, 30, std::nullopt};
-  l.tiempoVida = 2000;
-  l.desvanecimiento = gameplay::Desvanecimiento{500, 10};
-  return l;
+void cHelicoptero_2::fLetrero(const std::string& texto) {
+  fCartel(*cartel, texto, 45, 15, 0, 0, {0, 1200, 30, std::nullopt}, 2000, {500, 10});
 }
 
 void cHelicoptero_2::fPopUp() {
@@ -288,7 +265,7 @@ void cHelicoptero_2::fPopUp() {
   ui->fActivarPausa(true);
   if (g.musica) e.audio().resume(bruvelo.ost);
   if (g.sonidos) e.audio().resume(bruvelo.sonidoLento);
-  cartel->fNuevoCartel(fLetrero(carteles));
+  fLetrero(carteles);
 }
 
 void cHelicoptero_2::fToque(const platform::TouchEvent& e) {
