@@ -529,11 +529,7 @@ void cCohete_2::fRetirarEscena() {
   salpicadura.reset();
   motor().timers().cancel(temporizador);
   fRetirarObstaculos(obstaculos);
-  if (cartel) cartel->fDestructorClase();
-  cartel.reset();
-  particulas->fDestructorClase();
-  ui->fDestructorClase();
-  scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
   m_vida.reset();
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/Globals.hpp"
-#include "core/Pantallas.hpp"
 #include "gameplay/Comun.hpp"
 #include "gameplay/Niveles.hpp"
 #include "gameplay/cColision.hpp"
@@ -105,20 +104,12 @@ bool cCorrer::fCargar_Nivel() {
 void cCorrer::fAbandonar() {
   motor().log().line("[+] cCorrer.new: NO [ Fila " + std::to_string(nivel) + " Sin Construir ]");
   terminado = true;
-  if (cartel) cartel->fDestructorClase();
-  if (particulas) particulas->fDestructorClase();
-  if (ui) ui->fDestructorClase();
-  if (scrolls) scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
   if (fondoPeriodico) fondoPeriodico->removeSelf();
   if (instancias) instancias->removeSelf();
-  cartel.reset();
   particulas.reset();
   if (spritesBase) spritesBase->fDescargarSprites();
-  // The level cards are running the handler that is building this match: they are replaced once it
-  // has returned.
-  motor().post(m_vidaEscena, [tarjeta = nivelReal] {
-    if (core::pantallas().cMenu_2) core::G().menu = core::pantallas().cMenu_2(tarjeta);
-  });
+  fVolverATarjetas(m_vidaEscena, nivelReal);
 }
 
 void cCorrer::fCargar_Personajes() {
@@ -628,11 +619,7 @@ void cCorrer::fRetirarEscena() {
   flash.reset();
   flashSprite.reset();
   fRetirarObstaculos(obstaculos);
-  if (cartel) cartel->fDestructorClase();
-  cartel.reset();
-  if (particulas) particulas->fDestructorClase();
-  if (ui) ui->fDestructorClase();
-  if (scrolls) scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
 }
 
 }  // namespace minigames

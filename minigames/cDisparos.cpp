@@ -708,11 +708,7 @@ void cDisparos::fRetirarTodo() {
   if (objetivos) objetivos->removeSelf();
   for (const platform::SpritePtr& s : salpicaduras) s->removeSelf();
   salpicaduras.clear();
-  if (cartel) cartel->fDestructorClase();
-  cartel.reset();
-  if (particulas) particulas->fDestructorClase();
-  if (ui) ui->fDestructorClase();
-  if (scrolls) scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
   // Nothing the hunt registered runs after this.
   m_vida.reset();
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Globals.hpp"
-#include "core/Pantallas.hpp"
 #include "gameplay/Comun.hpp"
 #include "gameplay/Niveles.hpp"
 #include "gameplay/cColision.hpp"
@@ -155,19 +154,12 @@ void cHelicoptero_2::fCrearPlanos() {
 void cHelicoptero_2::fAbandonar() {
   motor().log().line("[+] cHelicoptero_2.new: NO [ Fila " + std::to_string(nivel) + " Sin Construir ]");
   terminado = true;
-  if (cartel) cartel->fDestructorClase();
-  if (particulas) particulas->fDestructorClase();
-  if (ui) ui->fDestructorClase();
-  if (scrolls) scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
   if (fondoPeriodico) fondoPeriodico->removeSelf();
   if (instancias) instancias->removeSelf();
-  cartel.reset();
   particulas.reset();
   if (spritesBase) spritesBase->fDescargarSprites();
-  // Whoever is building this scene is still in its handler: the cards come back once it has returned.
-  motor().post(m_vidaEscena, [tarjeta = nivelReal] {
-    if (core::pantallas().cMenu_2) core::G().menu = core::pantallas().cMenu_2(tarjeta);
-  });
+  fVolverATarjetas(m_vidaEscena, nivelReal);
 }
 
 void cHelicoptero_2::fCargar_Personajes() {
@@ -521,11 +513,7 @@ void cHelicoptero_2::fRetirarEscena() {
   flash.reset();
   flashSprite.reset();
   fRetirarObstaculos(obstaculos);
-  if (cartel) cartel->fDestructorClase();
-  cartel.reset();
-  if (particulas) particulas->fDestructorClase();
-  if (ui) ui->fDestructorClase();
-  if (scrolls) scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
 }
 
 }  // namespace minigames
