@@ -121,6 +121,23 @@ void fRetirarObstaculos(gameplay::Obstaculos& obstaculos) {
   }
 }
 
+void fRetirarPiezas(std::shared_ptr<gameplay::cCartel>& cartel,
+                    const std::shared_ptr<gameplay::cParticulas>& particulas,
+                    const std::shared_ptr<gameplay::cUI>& ui,
+                    const std::shared_ptr<gameplay::cScroll>& scrolls) {
+  if (cartel) cartel->fDestructorClase();
+  cartel.reset();
+  if (particulas) particulas->fDestructorClase();
+  if (ui) ui->fDestructorClase();
+  if (scrolls) scrolls->fDestructorClase();
+}
+
+void fVolverATarjetas(platform::Owner vida, int tarjeta) {
+  motor().post(std::move(vida), [tarjeta] {
+    if (core::pantallas().cMenu_2) core::G().menu = core::pantallas().cMenu_2(tarjeta);
+  });
+}
+
 std::shared_ptr<gameplay::cPopUp> fPanelGameOver(std::function<void()> salida) {
   return gameplay::cPopUp::new2({{"gameover.png"}, "Continuar.png"}, {50, 50, 50, 200, 230, 230, 230, 255},
                                 {600, 0, 0, false}, std::move(salida));

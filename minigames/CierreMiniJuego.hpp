@@ -6,8 +6,9 @@
 // How a scene uses it (its `fDestructorClase_final`):
 //   1. stop its loops for good (`fSoltarBucle` on each channel it started);
 //   2. call `fCerrarMiniJuego` with its own removal list in `fRetirar` (its order, its objects;
-//      `fRetirarObstaculos` for the obstacles on screen) and, when the level cards follow, the
-//      results' teardown in `fCarta`; without `fCarta` the main menu follows.
+//      `fRetirarObstaculos` for the obstacles on screen, `fRetirarPiezas` for the signs, the
+//      particles, the interface and the planes) and, when the level cards follow, the results'
+//      teardown in `fCarta`; without `fCarta` the main menu follows.
 // The cover then runs by itself, paused or not:
 //   - handler runs 1 to 33: alpha 0.03, 0.06, ... 0.99;
 //   - run 34 (the opaque frame): alpha 1, `fRetirar()`, then `fCarta()`;
@@ -27,9 +28,13 @@
 #include <optional>
 
 #include "gameplay/Obstaculo.hpp"
+#include "gameplay/cCartel.hpp"
+#include "gameplay/cParticulas.hpp"
 #include "gameplay/cPopUp.hpp"
 #include "gameplay/cResultados.hpp"
+#include "gameplay/cScroll.hpp"
 #include "gameplay/cUI.hpp"
+#include "platform/Types.hpp"
 #include "platform/audio/Audio.hpp"
 
 namespace minigames {
@@ -61,6 +66,18 @@ void fSoltarBucle(platform::Channel& canal);
 /// Removes every obstacle on screen (`exist` above 0), from the last to the first, back to its plain
 /// record.
 void fRetirarObstaculos(gameplay::Obstaculos& obstaculos);
+
+/// Tears down the pieces the level-based minigames make alike, in this order: the signs (then lets
+/// them go), the particles, the interface and the planes. A piece that was never made is passed over.
+void fRetirarPiezas(std::shared_ptr<gameplay::cCartel>& cartel,
+                    const std::shared_ptr<gameplay::cParticulas>& particulas,
+                    const std::shared_ptr<gameplay::cUI>& ui,
+                    const std::shared_ptr<gameplay::cScroll>& scrolls);
+
+/// A scene that could not be built sends the player back to the level cards on `tarjeta`. The cards
+/// are running the handler that is building it: they are replaced once that has returned, unless
+/// `vida` has gone by then.
+void fVolverATarjetas(platform::Owner vida, int tarjeta);
 
 /// The game-over panel: the page "gameover.png" with the button "Continuar.png", over a dark-grey dim
 /// layer at alpha 200 under a light-grey layer that fades out over 600 ms. `salida` runs once the

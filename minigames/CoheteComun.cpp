@@ -16,28 +16,4 @@ platform::SpritePtr fNuevoSprite(const core::TablaSprites& sprites, const std::s
   return s;
 }
 
-platform::ImagePtr fFondoPeriodico() {
-  const core::Globals& g = core::G();
-  return core::plataforma().display().newImage(nullptr, "scrolls/fondo_periodico.png", g.ancho / 2 - 575,
-                                               g.alto / 2 - 365);
-}
-
-void fCartel(gameplay::iCartel& cartel, const std::string& texto, double tamano, double espaciado, double x,
-             double y, gameplay::AnimacionLetras animacion, double tiempoVida,
-             gameplay::Desvanecimiento desvanecimiento) {
-  gameplay::ParametrosCartel p;
-  p.texto = texto;
-  p.tamano = tamano;
-  p.espaciado = espaciado;
-  p.centrado = 5;
-  p.x = x;
-  p.y = y;
-  p.opacidad = 0;
-  p.aleatorio = false;
-  p.animacionLetras = animacion;
-  p.tiempoVida = tiempoVida;
-  p.desvanecimiento = desvanecimiento;
-  cartel.fNuevoCartel(p);
-}
-
 }  // namespace minigames

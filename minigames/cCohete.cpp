@@ -7,6 +7,7 @@
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
 #include "minigames/CoheteComun.hpp"
+#include "minigames/PiezasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
@@ -108,8 +109,7 @@ void cCohete::fCargarMiniJuego() {
 
   // The three loops, paused until touches count.
   if (sonidos) {
-    core::cAudio::Opciones bucle;
-    bucle.loops = -1;
+    const core::cAudio::Opciones bucle = fEnBucle();
     platform::Audio& a = motor().audio();
     sonidos->ost = core::cAudio::fReproducirSonido(sonidos->ambientes.lago, bucle, true);
     if (g.musica) a.pause(sonidos->ost);
@@ -271,7 +271,7 @@ bool cCohete::fTocar(const platform::TouchEvent& e) {
   auto fallo = [&]() {
     g.vidas -= 1;
     ui->fActualizarVidas(-1);
-    if (g.vibracion) motor().system().vibrate();
+    fVibrar();
   };
   if (fase == 1) {
     potencia = medidor.fPotencia();

@@ -15,6 +15,8 @@
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
 #include "minigames/CoheteComun.hpp"
+#include "minigames/EfectosMiniJuego.hpp"
+#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/ReglasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -133,8 +135,7 @@ void cCohete_2::fCargar_Personajes() {
 
   const core::Globals& g = core::G();
   if (sonidos) {
-    core::cAudio::Opciones bucle;
-    bucle.loops = -1;
+    const core::cAudio::Opciones bucle = fEnBucle();
     h.sonidoRapido = core::cAudio::fReproducirSonido(sonidos->cohete.volar_rapido, bucle, false);
     if (g.sonidos) motor().audio().setVolume(h.sonidoRapido, 0);
     h.sonidoLento = core::cAudio::fReproducirSonido(sonidos->cohete.volar_lento, bucle, false);
@@ -370,23 +371,7 @@ void cCohete_2::fVelocidad() {
 // ---- Ducks, the water and the end.
 
 void cCohete_2::fPlumasExplosion() {
-  platform::System& azar = motor().system();
-  gameplay::ParametrosExplosion p;
-  p.x = bruvelo.x();
-  p.y = bruvelo.y();
-  p.numParticulas = azar.random(4, 8);
-  p.indDispersion = azar.random(20, 35);
-  p.circuOrectangu = "circular";
-  p.clase = (*sprites)["patos"];
-  p.sprite = std::string("pluma");
-  p.anguloInicial = 0;
-  p.anguloIncremento = azar.random(60, 120);
-  p.multiVelocidad = 2;
-  p.opacidad = 1;
-  p.escala = 2;
-  p.escalaHacia = gameplay::ParametrosExplosion::Hacia{1, 0.1};
-  p.porcentVelocidad = 0.5;
-  particulas->fNuevaExplosion(p);
+  particulas->fNuevaExplosion(fParametrosPlumas(*sprites, bruvelo.x(), bruvelo.y()));
 }
 
 void cCohete_2::fBruveloAccion(gameplay::Accion accion) {
@@ -544,11 +529,7 @@ void cCohete_2::fRetirarEscena() {
   salpicadura.reset();
   motor().timers().cancel(temporizador);
   fRetirarObstaculos(obstaculos);
-  if (cartel) cartel->fDestructorClase();
-  cartel.reset();
-  particulas->fDestructorClase();
-  ui->fDestructorClase();
-  scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
   m_vida.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
 #include "minigames/CoheteComun.hpp"
+#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/cCohete.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -22,10 +23,6 @@ using gameplay::fEnVida;
 
 platform::Engine& motor() {
   return core::plataforma();
-}
-
-void fVibrar() {
-  if (core::G().vibracion) motor().system().vibrate();
 }
 
 void fEfecto(const core::Efecto& e) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/Globals.hpp"
-#include "core/Pantallas.hpp"
 #include "gameplay/Comun.hpp"
 #include "gameplay/Niveles.hpp"
 #include "gameplay/cColision.hpp"
@@ -12,6 +11,7 @@
 #include "gameplay/cTipos.hpp"
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
+#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/ReglasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -21,17 +21,6 @@ namespace {
 
 platform::Engine& motor() {
   return core::plataforma();
-}
-
-/// A channel as the game's log prints it: its number, or "nil" when nothing plays.
-std::string fCanal(const platform::Channel& c) {
-  return c ? std::to_string(c.number) : "nil";
-}
-
-core::cAudio::Opciones fEnBucle() {
-  core::cAudio::Opciones o;
-  o.loops = -1;
-  return o;
 }
 
 }  // namespace
@@ -70,12 +59,7 @@ cCorrer::~cCorrer() = default;
 
 bool cCorrer::fAtributos() {
   core::Globals& g = core::G();
-  if (g.sonidosRef && g.sonidosRef->sonidos) {
-    sonidos = g.sonidosRef->sonidos.get();
-  } else {
-    m_bancoVacio = std::make_unique<core::BancoSonidos>();
-    sonidos = m_bancoVacio.get();
-  }
+  sonidos = fBancoSonidos(m_bancoVacio);
   if (!g.sprites) g.sprites = core::cGraficos::nuevo();
   spritesBase = g.sprites;
   fila = fFilaCorrer(nivel);
@@ -110,8 +94,7 @@ bool cCorrer::fCargar_Nivel() {
     scrolls->fCrearScrollesVarios(p.origen, p.yPorcentaje, p.velocidadPorcentaje, 1, false, p.suelo);
   if (!scrolls->lista.empty()) scrolls->lista.back().grupo->isVisible = false;  // the ground plane
 
-  fondoPeriodico =
-      motor().display().newImage(nullptr, "scrolls/fondo_periodico.png", g.ancho / 2 - 575, g.alto / 2 - 365);
+  fondoPeriodico = fFondoPeriodico();
 
   const gameplay::Catalogo tipos = gameplay::cTipos::nuevo(*sprites);
   instancias = gameplay::fGenerarListaObstaculos(obstaculos, obstaculosBD, datos, tipos);
@@ -121,20 +104,12 @@ bool cCorrer::fCargar_Nivel() {
 void cCorrer::fAbandonar() {
   motor().log().line("[+] cCorrer.new: NO [ Fila " + std::to_string(nivel) + " Sin Construir ]");
   terminado = true;
-  if (cartel) cartel->fDestructorClase();
-  if (particulas) particulas->fDestructorClase();
-  if (ui) ui->fDestructorClase();
-  if (scrolls) scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
   if (fondoPeriodico) fondoPeriodico->removeSelf();
   if (instancias) instancias->removeSelf();
-  cartel.reset();
   particulas.reset();
   if (spritesBase) spritesBase->fDescargarSprites();
-  // The level cards are running the handler that is building this match: they are replaced once it
-  // has returned.
-  motor().post(m_vidaEscena, [tarjeta = nivelReal] {
-    if (core::pantallas().cMenu_2) core::G().menu = core::pantallas().cMenu_2(tarjeta);
-  });
+  fVolverATarjetas(m_vidaEscena, nivelReal);
 }
 
 void cCorrer::fCargar_Personajes() {
@@ -336,19 +311,7 @@ void cCorrer::fPisada() {
 }
 
 void cCorrer::fCartel(const std::string& texto, double y, double entrada, double vida) {
-  gameplay::ParametrosCartel letrero;
-  letrero.texto = texto;
-  letrero.tamano = 45;
-  letrero.espaciado = 15;
-  letrero.centrado = 5;
-  letrero.x = 0;
-  letrero.y = y;
-  letrero.opacidad = 0;
-  letrero.aleatorio = false;
-  letrero.animacionLetras = gameplay::AnimacionLetras{0, entrada, 30, std::nullopt};
-  letrero.tiempoVida = vida;
-  letrero.desvanecimiento = gameplay::Desvanecimiento{500, 10};
-  cartel->fNuevoCartel(letrero);
+  minigames::fCartel(*cartel, texto, 45, 15, 0, y, {0, entrada, 30, std::nullopt}, vida, {500, 10});
 }
 
 void cCorrer::fMusica(bool pausar) {
@@ -656,11 +619,7 @@ void cCorrer::fRetirarEscena() {
   flash.reset();
   flashSprite.reset();
   fRetirarObstaculos(obstaculos);
-  if (cartel) cartel->fDestructorClase();
-  cartel.reset();
-  if (particulas) particulas->fDestructorClase();
-  if (ui) ui->fDestructorClase();
-  if (scrolls) scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
 }
 
 }  // namespace minigames

@@ -8,6 +8,7 @@
 #include "gameplay/Comun.hpp"
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
+#include "minigames/PiezasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
@@ -111,8 +112,7 @@ void cDisparos::fCrear_Planos_Scroll() {
     scrolls->fCrearScrollesVarios(std::string("scroll_nivel_2_1.png"), 70, 0, 1, false);
     scrolls->fCrearScrollesVarios(std::string("scroll_nivel_2_2.png"), 76, 5, 1, false);
   }
-  fondoPeriodico =
-      motor().display().newImage(nullptr, "scrolls/fondo_periodico.png", g.ancho / 2 - 575, g.alto / 2 - 365);
+  fondoPeriodico = fFondoPeriodico();
 }
 
 void cDisparos::fCrear_Escenario() {
@@ -177,9 +177,7 @@ void cDisparos::fCrear_Escenario() {
   fCrearHierbajos();
 
   if (sonidos) {
-    core::cAudio::Opciones o;
-    o.loops = -1;
-    sonidos->ost = core::cAudio::fReproducirSonido(sonidos->ambientes.caza, o, true);
+    sonidos->ost = core::cAudio::fReproducirSonido(sonidos->ambientes.caza, fEnBucle(), true);
     if (g.musica) {
       motor().audio().setVolume(sonidos->ost, 0.5);
       motor().audio().pause(sonidos->ost);
@@ -391,7 +389,7 @@ bool cDisparos::fImpacto(ObjetivoDisparos& o) {
     // A duck: only its first hit counts.
     if (v.id != 2) return true;
     v.id = 3;
-    if (core::G().vibracion) azar.vibrate();
+    fVibrar();
     fEfecto(&SonidosCaza::grito_pato);
     o.sprite->prepare("pato_pelado");
     o.sprite->play();
@@ -710,11 +708,7 @@ void cDisparos::fRetirarTodo() {
   if (objetivos) objetivos->removeSelf();
   for (const platform::SpritePtr& s : salpicaduras) s->removeSelf();
   salpicaduras.clear();
-  if (cartel) cartel->fDestructorClase();
-  cartel.reset();
-  if (particulas) particulas->fDestructorClase();
-  if (ui) ui->fDestructorClase();
-  if (scrolls) scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
   // Nothing the hunt registered runs after this.
   m_vida.reset();
 }

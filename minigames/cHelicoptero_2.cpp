@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Globals.hpp"
-#include "core/Pantallas.hpp"
 #include "gameplay/Comun.hpp"
 #include "gameplay/Niveles.hpp"
 #include "gameplay/cColision.hpp"
@@ -11,6 +10,8 @@
 #include "gameplay/cTipos.hpp"
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
+#include "minigames/EfectosMiniJuego.hpp"
+#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/ReglasMiniJuego.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -20,12 +21,6 @@ namespace {
 
 platform::Engine& motor() {
   return core::plataforma();
-}
-
-core::cAudio::Opciones fEnBucle() {
-  core::cAudio::Opciones o;
-  o.loops = -1;
-  return o;
 }
 
 constexpr const char* kClaves[] = {
@@ -106,12 +101,7 @@ cHelicoptero_2::~cHelicoptero_2() = default;
 
 bool cHelicoptero_2::fAtributos() {
   core::Globals& g = core::G();
-  if (g.sonidosRef && g.sonidosRef->sonidos) {
-    sonidos = g.sonidosRef->sonidos.get();
-  } else {
-    m_bancoVacio = std::make_unique<core::BancoSonidos>();
-    sonidos = m_bancoVacio.get();
-  }
+  sonidos = fBancoSonidos(m_bancoVacio);
   if (!g.sprites) g.sprites = core::cGraficos::nuevo();
   spritesBase = g.sprites;
   sprites = spritesBase->sprites;
@@ -144,8 +134,7 @@ bool cHelicoptero_2::fCargar_Nivel() {
 
   g.velocidadSuelo = 10;
   fCrearPlanos();
-  fondoPeriodico =
-      motor().display().newImage(nullptr, "scrolls/fondo_periodico.png", g.ancho / 2 - 575, g.alto / 2 - 365);
+  fondoPeriodico = fFondoPeriodico();
 
   const gameplay::Catalogo tipos = gameplay::cTipos::nuevo(*sprites);
   instancias = gameplay::fGenerarListaObstaculos(obstaculos, obstaculosBD, datos, tipos);
@@ -165,19 +154,12 @@ void cHelicoptero_2::fCrearPlanos() {
 void cHelicoptero_2::fAbandonar() {
   motor().log().line("[+] cHelicoptero_2.new: NO [ Fila " + std::to_string(nivel) + " Sin Construir ]");
   terminado = true;
-  if (cartel) cartel->fDestructorClase();
-  if (particulas) particulas->fDestructorClase();
-  if (ui) ui->fDestructorClase();
-  if (scrolls) scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
   if (fondoPeriodico) fondoPeriodico->removeSelf();
   if (instancias) instancias->removeSelf();
-  cartel.reset();
   particulas.reset();
   if (spritesBase) spritesBase->fDescargarSprites();
-  // Whoever is building this scene is still in its handler: the cards come back once it has returned.
-  motor().post(m_vidaEscena, [tarjeta = nivelReal] {
-    if (core::pantallas().cMenu_2) core::G().menu = core::pantallas().cMenu_2(tarjeta);
-  });
+  fVolverATarjetas(m_vidaEscena, nivelReal);
 }
 
 void cHelicoptero_2::fCargar_Personajes() {
@@ -256,20 +238,8 @@ void cHelicoptero_2::fLogica_MiniJuego() {
 
 // --- the start of play -----------------------------------------------------------------------------
 
-gameplay::ParametrosCartel cHelicoptero_2::fLetrero(const std::string& texto) {
-  gameplay::ParametrosCartel l;
-  l.texto = texto;
-  l.tamano = 45;
-  l.espaciado = 15;
-  l.centrado = 5;
-  l.x = 0;
-  l.y = 0;
-  l.opacidad = 0;
-  l.aleatorio = false;
-  l.animacionLetras = gameplay::AnimacionLetras{0, 1200, 30, std::nullopt};
-  l.tiempoVida = 2000;
-  l.desvanecimiento = gameplay::Desvanecimiento{500, 10};
-  return l;
+void cHelicoptero_2::fLetrero(const std::string& texto) {
+  fCartel(*cartel, texto, 45, 15, 0, 0, {0, 1200, 30, std::nullopt}, 2000, {500, 10});
 }
 
 void cHelicoptero_2::fPopUp() {
@@ -287,7 +257,7 @@ void cHelicoptero_2::fPopUp() {
   ui->fActivarPausa(true);
   if (g.musica) e.audio().resume(bruvelo.ost);
   if (g.sonidos) e.audio().resume(bruvelo.sonidoLento);
-  cartel->fNuevoCartel(fLetrero(carteles));
+  fLetrero(carteles);
 }
 
 void cHelicoptero_2::fToque(const platform::TouchEvent& e) {
@@ -440,24 +410,7 @@ std::optional<bool> cHelicoptero_2::fGasolina(double incremento) {
 }
 
 void cHelicoptero_2::fPlumasExplosion() {
-  platform::System& azar = motor().system();
-  gameplay::ParametrosExplosion p;
-  p.x = bruvelo.grupo->x;
-  p.y = bruvelo.grupo->y;
-  p.numParticulas = azar.random(4, 8);
-  p.indDispersion = azar.random(20, 35);
-  p.circuOrectangu = "circular";
-  p.clase = (*sprites)["patos"];
-  p.sprite = std::string("pluma");
-  p.anguloInicial = 0;
-  p.anguloIncremento = azar.random(60, 120);
-  p.multiVelocidad = 2;
-  p.okIncreX = p.okIncreY = true;
-  p.opacidad = 1;
-  p.escala = 2;
-  p.escalaHacia = gameplay::ParametrosExplosion::Hacia{1, 0.1};
-  p.porcentVelocidad = 0.5;
-  particulas->fNuevaExplosion(p);
+  particulas->fNuevaExplosion(fParametrosPlumas(*sprites, bruvelo.grupo->x, bruvelo.grupo->y));
 }
 
 // --- the layering pass -----------------------------------------------------------------------------
@@ -560,11 +513,7 @@ void cHelicoptero_2::fRetirarEscena() {
   flash.reset();
   flashSprite.reset();
   fRetirarObstaculos(obstaculos);
-  if (cartel) cartel->fDestructorClase();
-  cartel.reset();
-  if (particulas) particulas->fDestructorClase();
-  if (ui) ui->fDestructorClase();
-  if (scrolls) scrolls->fDestructorClase();
+  fRetirarPiezas(cartel, particulas, ui, scrolls);
 }
 
 }  // namespace minigames

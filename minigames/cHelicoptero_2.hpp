@@ -169,7 +169,7 @@ class cHelicoptero_2 : public gameplay::MiniJuego, public std::enable_shared_fro
   void fHumos(double x, double y);
   void fSonar(const core::Efecto& e);
   /// The opening and respawn signs: fading in letter by letter at the screen's centre.
-  static gameplay::ParametrosCartel fLetrero(const std::string& texto);
+  void fLetrero(const std::string& texto);
 
   platform::Lifetime m_vida = platform::makeLifetime();
   platform::Lifetime m_vidaEscena = platform::makeLifetime();

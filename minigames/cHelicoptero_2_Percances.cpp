@@ -9,6 +9,7 @@
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
 #include "minigames/EfectosMiniJuego.hpp"
+#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/cHelicoptero_2.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -18,15 +19,6 @@ namespace {
 
 platform::Engine& motor() {
   return core::plataforma();
-}
-
-/// A channel as the game's log prints it: its number, or "nil" when nothing plays.
-std::string fCanal(const platform::Channel& c) {
-  return c ? std::to_string(c.number) : "nil";
-}
-
-void fVibrar() {
-  if (core::G().vibracion) motor().system().vibrate();
 }
 
 }  // namespace
@@ -350,7 +342,7 @@ void cHelicoptero_2::fFinRespawn() {
   b.rotor->play();
   b.cuerpo->play();
   if (g.run) {
-    cartel->fNuevoCartel(fLetrero("NO DEJES DE VOLAR!"));
+    fLetrero("NO DEJES DE VOLAR!");
     if (g.musica) {
       motor().log().line("1\t" + fCanal(b.ost));
       audio.resume(b.ost);
