@@ -99,21 +99,26 @@ bool PantallaMenu::fPulsar(const platform::SpritePtr& boton, const core::Efecto&
   if (!pulsar) return false;
   pulsar = false;
   core::cAudio::fReproducirEfecto(sonido);
+  fLatido(boton, 5, std::move(accion));
+  return true;
+}
+
+void PantallaMenu::fLatido(const platform::SpritePtr& boton, int ultimoEncoge, std::function<void()> accion) {
+  constexpr double kPaso = 0.05;
   fTemporizador(
       1,
-      [boton, accion](const platform::TimerEvent& e) {
+      [boton, ultimoEncoge, accion = std::move(accion)](const platform::TimerEvent& e) {
         if (e.count <= 2) {
-          boton->xScale += 0.05;
-          boton->yScale += 0.05;
-        } else if (e.count <= 5) {
-          boton->xScale -= 0.05;
-          boton->yScale -= 0.05;
+          boton->xScale += kPaso;
+          boton->yScale += kPaso;
+        } else if (e.count <= ultimoEncoge) {
+          boton->xScale -= kPaso;
+          boton->yScale -= kPaso;
         } else if (e.count == 6) {
           accion();
         }
       },
       20);
-  return true;
 }
 
 platform::SpritePtr PantallaMenu::fCrearVolver(const platform::GroupPtr& padre) {

@@ -96,6 +96,9 @@ class PantallaMenu : public core::Objeto, public std::enable_shared_from_this<Pa
   /// Takes a press on `boton` when input is on: input goes off at once, `sonido` plays (none when
   /// empty), and the button swells and shrinks over five ticks to 0.95; the sixth tick runs `accion`.
   bool fPulsar(const platform::SpritePtr& boton, const core::Efecto& sonido, std::function<void()> accion);
+  /// The pulse of a pressed button, a 1 ms tick at a time: it swells by 0.05 on ticks 1 and 2, shrinks
+  /// by as much on ticks 3 to `ultimoEncoge`, and tick 6 runs `accion`.
+  void fLatido(const platform::SpritePtr& boton, int ultimoEncoge, std::function<void()> accion);
   /// The back button, centred at (840, 55) in `padre`.
   platform::SpritePtr fCrearVolver(const platform::GroupPtr& padre);
 

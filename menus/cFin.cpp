@@ -29,15 +29,9 @@ bool fNuevoRecord(const std::string& clave, double puntuacion) {
   if (r.despues.empty()) return false;  // no record file of that name
   if (!r.antes) return puntuacion > 0;
   const std::size_t columna = dificultad == "facil" ? 0 : dificultad == "dificil" ? 2 : 1;
-  double antes = 0;
-  if (columna < r.antes->size()) {
-    try {
-      antes = std::stod((*r.antes)[columna]);
-    } catch (const std::exception&) {
-      antes = 0;  // a damaged field holds no record
-    }
-  }
-  return antes < puntuacion;
+  // A field that holds no number holds no record; it is read as the record's own update reads it.
+  const auto antes = columna < r.antes->size() ? core::cIO::fNumero((*r.antes)[columna]) : std::nullopt;
+  return antes.value_or(0) < puntuacion;
 }
 
 cFin::cFin(std::shared_ptr<core::cGraficos> s)

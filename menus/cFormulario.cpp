@@ -13,7 +13,6 @@ namespace {
 // The form has its own cover and closing; the row serves only the screens' lifetime and listeners.
 constexpr FilaPantalla kFila{FilaPantalla::Entrada::Frames, 0, ""};
 
-constexpr double kPasoPulso = 0.05;
 constexpr double kPasoCierre = 0.05;  ///< the cover's rise a tick, while it is below 0.8
 
 /// A label or a text field of the form, from back to front.
@@ -104,20 +103,9 @@ void cFormulario::fCargar() {
 }
 
 void cFormulario::fPulso(const platform::SpritePtr& boton, std::function<void()> accion) {
-  fTemporizador(
-      1,
-      [this, boton, accion](const platform::TimerEvent& e) {
-        if (e.count <= 2) {
-          boton->xScale += kPasoPulso;
-          boton->yScale += kPasoPulso;
-        } else if (e.count <= 4) {
-          boton->xScale -= kPasoPulso;
-          boton->yScale -= kPasoPulso;
-        } else if (e.count == 6 && !m_cerrando) {
-          accion();
-        }
-      },
-      20);
+  fLatido(boton, 4, [this, accion = std::move(accion)] {
+    if (!m_cerrando) accion();
+  });
 }
 
 void cFormulario::fEnviar() {

@@ -137,18 +137,18 @@ void cMenu::fDestructorClase(const std::string& destino) {
 }
 
 void cMenu::fSucesor(const std::string& destino) {
-  fSoltarAlFinalDelFrame(core::G().menu);
-  core::G().menu.reset();
+  std::shared_ptr<core::Objeto> sucesor;
   if (destino == "menu2")
-    core::G().menu = cMenu_2::nuevo(1);
+    sucesor = cMenu_2::nuevo(1);
   else if (destino == "opciones")
-    core::G().menu = cMenu_opciones::nuevo();
+    sucesor = cMenu_opciones::nuevo();
   else if (destino == "puntuaciones")
-    core::G().menu = cPuntuaciones::nuevo();
+    sucesor = cPuntuaciones::nuevo();
   else if (destino == "formulario")
-    core::G().menu = cFormulario::nuevo(nullptr);
+    sucesor = cFormulario::nuevo(nullptr);
   else
     core::plataforma().log().line("[+] fDestructorClase: NO [ Sin pantalla para " + destino + " ]");
+  fPonerEnMenu(std::move(sucesor));
 }
 
 }  // namespace menus
