@@ -577,10 +577,6 @@ void cap(Canvas& c, const Look& look, const Xf& at, double line) {
   drawHat(c, look, at, line, false);
 }
 
-void hand(Canvas& c, const Look& look, Point at, double scale, double line) {
-  c.ellipse(at.x, at.y, 4.6 * scale, 4.6 * scale, look.skin, kInk, line);
-}
-
 // --- strides -----------------------------------------------------------------------------------------
 
 namespace {

@@ -85,8 +85,6 @@ void draw(Canvas& c, const Look& look, const Pose& pose, const Xf& at, double li
           const std::function<void(const Skeleton&)>& held = {});
 /// The hero's cap on its own, its crown's centre at `at`'s origin, the peak towards +x.
 void cap(Canvas& c, const Look& look, const Xf& at, double line);
-/// A hand at a picture point, for a hand drawn over a prop.
-void hand(Canvas& c, const Look& look, Point at, double scale, double line);
 
 /// A running stride at `phase` (0 to 1, one whole stride; 1 joins 0 again).
 Pose run(double phase);

@@ -22,7 +22,16 @@ void pathThrough(cairo_t* cr, std::span<const Point> pts, bool closed) {
   if (closed) cairo_close_path(cr);
 }
 
-/// Fills a closed outline in box pixels, then rims it; round joins, so sharp tips stay inside.
+/// Strokes the current path with the ink rim; round joins, so sharp tips stay inside. The path is used up.
+void rim(cairo_t* cr, double line) {
+  source(cr, kInk);
+  cairo_set_line_width(cr, line);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+}
+
+/// Fills a closed outline in box pixels, then rims it.
 void fillRimmed(Canvas& c, std::span<const Point> pts, const Colour& fill, double line) {
   cairo_t* cr = c.cr();
   pathThrough(cr, pts, true);
@@ -32,11 +41,7 @@ void fillRimmed(Canvas& c, std::span<const Point> pts, const Colour& fill, doubl
     return;
   }
   cairo_fill_preserve(cr);
-  source(cr, kInk);
-  cairo_set_line_width(cr, line);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  rim(cr, line);
 }
 
 std::vector<Point> mapped(const Xf& f, std::span<const Point> pts) {
@@ -159,11 +164,7 @@ void toned(Canvas& c, const Xf& f, std::span<const Point> pts, const Tone& tone,
   cairo_restore(cr);
   if (line <= 0) return;
   pathThrough(cr, outline, true);
-  source(cr, kInk);
-  cairo_set_line_width(cr, line);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  rim(cr, line);
 }
 
 void patch(Canvas& c, const Xf& f, std::initializer_list<Point> pts, const Colour& fill) {

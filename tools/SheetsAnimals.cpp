@@ -193,8 +193,7 @@ void paintFish(FrameArt& a) {
   fish(a.c, Xf{k.x + k.width / 2.0 - 4, k.y + k.height / 2.0 + 4, 0.84, 0, true}, a.step - 1, a.line());
 }
 
-// --- ducks
-// ---------------------------------------------------------------------------------------------------
+// --- ducks ----------------------------------------------------------------------------------------------
 
 void paintDuck(FrameArt& a) {
   const sheets::Rect& k = a.frame.spriteColorRect;
@@ -227,8 +226,7 @@ void paintBigDuck(FrameArt& a) {
   duck(a.c, at, a.loop(), a.run() == "pato2", a.line());
 }
 
-// --- bees
-// ------------------------------------------------------------------------------------------------------
+// --- bees -----------------------------------------------------------------------------------------------
 
 /// A swarm of bees circling, a loop of six frames: each bee goes one whole way round.
 void paintBees(FrameArt& a) {
@@ -253,8 +251,7 @@ void paintBees(FrameArt& a) {
   }
 }
 
-// --- farm animals
-// -------------------------------------------------------------------------------------------------
+// --- farm animals ---------------------------------------------------------------------------------------
 
 /// A four-legged body: a barrel on legs, facing right, feet on the floor.
 struct Beast {
@@ -313,8 +310,7 @@ void paintSheep(FrameArt& a) {
   sheep(a.c, Xf{a.w() / 2 - 8 * s, a.h() - 1, s}, n == "oveja.png" ? a.line() : kThinLine);
 }
 
-// --- cats and mice
-// ---------------------------------------------------------------------------------------------
+// --- cats and mice --------------------------------------------------------------------------------------
 
 /// The wall's cats sit up or stretch; the waterside's lies along the quay washing a paw.
 void paintCat(FrameArt& a) {
@@ -340,8 +336,7 @@ void paintMouse(FrameArt& a) {
   for (double x : {-5.0, 5.0}) stroke(a.c, at, {{x, -3}, {x + (a.step ? lift : -lift), 0}}, 2, kInk);
 }
 
-// --- wild creatures
-// ---------------------------------------------------------------------------------------------
+// --- wild creatures -------------------------------------------------------------------------------------
 
 /// The pterodactyl: five frames of one wing beat, then hit (stars, a beak agape) and falling (wings
 /// folded, turned over). All keep inside the box the second frame's trim leaves, so nothing jumps.

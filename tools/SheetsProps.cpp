@@ -575,8 +575,7 @@ void paintPaperPlane(FrameArt& a) {
   paperPlane(a.c, Xf{a.w() / 2, a.h() / 2 + 4 + 2 * waveCos(a.loop()), 1, rock}, a.line());
 }
 
-// --- the hunt (dormant)
-// -------------------------------------------------------------------------------------
+// --- the hunt (dormant) ---------------------------------------------------------------------------------
 
 /// The hunt's counter heads: a pterodactyl's and a duck's.
 void paintCounterHead(FrameArt& a) {
@@ -614,8 +613,7 @@ void paintFlower(FrameArt& a) {
   a.c.ellipse(a.w() / 2 + sway, 22, 5, 5, second ? art::kOrange : art::kYellow, kInk, 2);
 }
 
-// --- the earlier game's effects (dormant)
-// --------------------------------------------------------------------
+// --- the earlier game's effects (dormant) ---------------------------------------------------------------
 
 void paintEarlierEffects(FrameArt& a) {
   Canvas& c = a.c;

@@ -442,6 +442,15 @@ void paintIslet(FrameArt& a) {
 
 // --- water ---------------------------------------------------------------------------------------------
 
+/// Water from a wavy surface (points from left to right) down to `bottom`, foam along the surface.
+void waterUnder(Canvas& c, const std::vector<Point>& surface, double bottom, double foam) {
+  std::vector<Point> body = surface;
+  body.push_back({surface.back().x, bottom});
+  body.push_back({surface.front().x, bottom});
+  poly(c, Xf{}, body, art::kWater, 0);
+  c.line(surface, art::kFoam, foam);
+}
+
 /// The water round an octopus: a crest of the lake heaving over three frames, foam on its top, the
 /// lake's own blue below so that it melts into the water behind.
 void paintOctopusWater(FrameArt& a) {
@@ -455,11 +464,7 @@ void paintOctopusWater(FrameArt& a) {
     top.push_back({x0 + (x1 - x0) * u,
                    h - 8 - (h * 0.5) * std::pow(swell, 0.6) + 10 * std::sin(u * 9 + t * 2 * M_PI) * swell});
   }
-  std::vector<Point> body = top;
-  body.push_back({x1, h});
-  body.push_back({x0, h});
-  poly(a.c, Xf{}, body, art::kWater, 0);
-  a.c.line(top, art::kFoam, 6);
+  waterUnder(a.c, top, h, 6);
   for (int i = 0; i < 7; ++i) {
     const double u = (i + 0.5 + 0.3 * std::sin(i * 2.1 + t * 2 * M_PI)) / 7;
     const double x = x0 + (x1 - x0) * u,
@@ -477,11 +482,7 @@ void paintFloating(FrameArt& a) {
   if (n == "scroll02-1.png" || n == "scroll02-2.png") {
     std::vector<Point> crest;
     for (int i = 0; i <= 24; ++i) crest.push_back({w * i / 24.0, h * 0.45 + (h * 0.3) * std::sin(i * 1.2)});
-    std::vector<Point> body = crest;
-    body.push_back({w, h});
-    body.push_back({0, h});
-    poly(c, Xf{}, body, art::kWater, 0);
-    c.line(crest, art::kFoam, 3);
+    waterUnder(c, crest, h, 3);
     return;
   }
   if (n == "scroll02-3.png") {  // the rubber duck
@@ -498,11 +499,7 @@ void paintFloating(FrameArt& a) {
   }
   std::vector<Point> swell;
   for (int i = 0; i <= 8; ++i) swell.push_back({w * i / 8.0, h - 8 + 3 * std::sin(i * 1.6)});
-  std::vector<Point> water = swell;
-  water.push_back({w, h});
-  water.push_back({0, h});
-  poly(c, Xf{}, water, art::kWater, 0);
-  c.line(swell, art::kFoam, 2.5);
+  waterUnder(c, swell, h, 2.5);
 }
 
 /// Sand: the beach's ground strip, little heaps and dunes.
