@@ -269,8 +269,8 @@ TEST(AceptacionGuardados, WritesThatFailAtAnyStepKeepEveryStoredRecord) {
 
 /// A finger down and up on the middle of a node.
 void fPulsarNodo(Partida& p, const platform::NodePtr& n) {
-  const platform::Bounds b = n->stageBounds();
-  p.juego.pulsar((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+  const platform::Point c = testing_rig::fCentro(n);
+  p.juego.pulsar(c.x, c.y);
 }
 
 TEST(AceptacionGuardados, AConfirmedClearingShowsTheColumnAsItReadsBackAndKeepsTheOtherColumns) {

@@ -112,8 +112,8 @@ TEST(AceptacionRed, TheShareButtonsLoginHoldsUpNoFrameAndItsFailureIsOnlyLogged)
     p.engine().web().setLimits(200, 400, 1 << 20);  // a silent login gives up soon, for the test
     auto menu = p.fArrancar();
     ASSERT_TRUE(menu);
-    const platform::Bounds b = menu->facebookBoton->stageBounds();
-    for (int vez = 0; vez < 2; ++vez) p.juego.pulsar((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    const platform::Point boton = testing_rig::fCentro(menu->facebookBoton);
+    for (int vez = 0; vez < 2; ++vez) p.juego.pulsar(boton.x, boton.y);
     EXPECT_TRUE(menu->pulsar) << "the menu stays and answers";
     if (c.proveedor == Servidor::Mudo) {
       ASSERT_TRUE(fVisto(p, server, "/login", 2));

@@ -22,13 +22,9 @@ using gameplay::cPopUp;
 using gameplay::FundidosPopUp;
 using gameplay::ListaPopUp;
 using platform::TouchPhase;
+using testing_rig::fCentro;
 
 const std::vector<double> kColorIntro = {50, 50, 50, 200, 230, 230, 230, 255};
-
-platform::Point fCentro(const platform::NodePtr& n) {
-  const platform::Bounds b = n->stageBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
 
 class Paneles : public ::testing::Test {
  protected:

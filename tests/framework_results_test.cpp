@@ -141,11 +141,10 @@ class Resultados : public ::testing::Test {
     return m.rig.engine().files().read("n" + std::to_string(carta) + ".txt").value_or("(none)");
   }
   void fPulsar(const platform::NodePtr& n) {
-    const platform::Bounds b = n->stageBounds();
-    const double x = (b.xMin + b.xMax) / 2, y = (b.yMin + b.yMax) / 2;
-    m.rig.touch(platform::TouchPhase::Began, x, y);
+    const platform::Point c = testing_rig::fCentro(n);
+    m.rig.touch(platform::TouchPhase::Began, c.x, c.y);
     m.rig.step();
-    m.rig.touch(platform::TouchPhase::Ended, x, y);
+    m.rig.touch(platform::TouchPhase::Ended, c.x, c.y);
     m.rig.step();
   }
 

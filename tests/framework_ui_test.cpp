@@ -23,6 +23,7 @@ using gameplay::cPausa;
 using gameplay::cUI;
 using gameplay::Motivo;
 using platform::TouchPhase;
+using testing_rig::fCentro;
 
 /// The match as the pause menu reaches it: it records the reasons it is handed.
 class JuegoFalso : public gameplay::iJuego {
@@ -31,11 +32,6 @@ class JuegoFalso : public gameplay::iJuego {
   void fCambiarEscenaCohete(int, double, double) override {}
   std::vector<Motivo> motivos;
 };
-
-platform::Point fCentro(const platform::NodePtr& n) {
-  const platform::Bounds b = n->stageBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
 
 /// The generated assets, the sound bank and the sets the interfaces show.
 class Interfaz : public ::testing::Test {

@@ -98,12 +98,11 @@ TEST(MenusPrincipal, TheStampBreathesAndOpensTheStoreWithoutASound) {
     EXPECT_NEAR(menu->sello->xScale, esperado, 1e-9);
     EXPECT_EQ(menu->sello->yScale, menu->sello->xScale);
   }
-  const platform::Bounds b = menu->sello->stageBounds();
-  const double x = (b.xMin + b.xMax) / 2, y = (b.yMin + b.yMax) / 2;
+  const platform::Point c = testing_rig::fCentro(menu->sello);
   for (int vez = 1; vez <= 2; ++vez) {
-    j.tocar(TouchPhase::Began, x, y);
+    j.tocar(TouchPhase::Began, c.x, c.y);
     j.step();
-    j.tocar(TouchPhase::Ended, x, y);
+    j.tocar(TouchPhase::Ended, c.x, c.y);
     j.step();
     ASSERT_EQ(j.engine().browser().opened().size(), static_cast<std::size_t>(vez));
     EXPECT_EQ(j.engine().browser().opened().back(), core::G()._URL_FULL);

@@ -16,6 +16,7 @@ namespace {
 using menus::cPuntuaciones;
 using menus_rig::Juego;
 using platform::TouchPhase;
+using testing_rig::fCentro;
 
 /// Records for cards 1 to 10 (easy, middle, hard) and a stored total the screen does not show.
 void guardarRecords(Juego& j) {
@@ -37,13 +38,8 @@ std::vector<std::string> textos(const cPuntuaciones& p) {
   return v;
 }
 
-platform::Point centro(const platform::NodePtr& n) {
-  const platform::Bounds b = n->stageBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
-
 void pulsar(Juego& j, const platform::NodePtr& n) {
-  const platform::Point p = centro(n);
+  const platform::Point p = fCentro(n);
   j.pulsar(p.x, p.y);
 }
 
@@ -175,7 +171,7 @@ TEST(MenusRecords, CancelChangesNothingAndThePopUpHoldsTheScreenWhileOpen) {
   EXPECT_EQ(j.cuantas("[-] fDestructor: OK [ Instacia Menu Puntuaciones ]"), 0) << "the back button waits";
   EXPECT_TRUE(p->pulsar);
   for (TouchPhase f : {TouchPhase::Moved, TouchPhase::Ended}) {
-    const platform::Point ok = centro(popup->child(3));
+    const platform::Point ok = fCentro(popup->child(3));
     j.tocar(TouchPhase::Began, 5, 5);  // a finger down elsewhere, so the phase reaches OK alone
     j.step();
     j.tocar(f, ok.x, ok.y);
@@ -197,7 +193,7 @@ TEST(MenusRecords, CancelChangesNothingAndThePopUpHoldsTheScreenWhileOpen) {
 TEST(MenusRecords, ThePopUpBreathesFromItsLargestScaleEverySixtyFrames) {
   Juego j;
   auto p = construir(j);
-  const platform::Point b = centro(p->borrar);
+  const platform::Point b = fCentro(p->borrar);
   j.tocar(TouchPhase::Began, b.x, b.y);
   j.step();
   ASSERT_TRUE(p->popupActivo);

@@ -233,11 +233,10 @@ TEST_F(MinijuegosCierre, TheGameOverPanelShowsItsPageAndButtonAndItsExitRunsOnce
   EXPECT_EQ(panel->fundiPopup, 0);
   EXPECT_FALSE(panel->noBorradoAuto);
   m.rig.step(30);  // the button has faded in
-  const platform::Bounds b = panel->boton->stageBounds();
-  const double x = (b.xMin + b.xMax) / 2, y = (b.yMin + b.yMax) / 2;
-  m.rig.touch(platform::TouchPhase::Began, x, y);
+  const platform::Point c = testing_rig::fCentro(panel->boton);
+  m.rig.touch(platform::TouchPhase::Began, c.x, c.y);
   m.rig.step();
-  m.rig.touch(platform::TouchPhase::Ended, x, y);
+  m.rig.touch(platform::TouchPhase::Ended, c.x, c.y);
   m.rig.step(3);
   EXPECT_EQ(salidas, 1);
   EXPECT_TRUE(ido);

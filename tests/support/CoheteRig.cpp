@@ -12,6 +12,8 @@
 
 namespace cohete_rig {
 
+using testing_rig::fCentro;
+
 namespace {
 
 /// Enough frames for anything a helper waits for; a wait that runs out fails the test.
@@ -77,11 +79,6 @@ std::shared_ptr<minigames::cCohete> Cohete::lanzamiento() const {
 std::shared_ptr<minigames::cCohete_2> Cohete::vuelo() const {
   const auto p = partida();
   return p ? std::dynamic_pointer_cast<minigames::cCohete_2>(p->miniJuego) : nullptr;
-}
-
-platform::Point Cohete::fCentro(const platform::NodePtr& n) {
-  const platform::Bounds b = n->stageBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
 }
 
 void Cohete::tocar(double x, double y) {

@@ -74,9 +74,6 @@ class Cohete {
   /// Presses the open pause menu's continue (or leave) button.
   void continuar(const gameplay::cUI& ui, bool salir = false);
 
-  /// The centre of a node on the screen.
-  static platform::Point fCentro(const platform::NodePtr& n);
-
   menus_rig::Juego juego;
   Oido oido;
 };

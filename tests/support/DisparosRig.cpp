@@ -99,11 +99,10 @@ void Caza::fCerrarIntro() {
 }
 
 void Caza::fPulsar(const platform::NodePtr& nodo) {
-  const platform::Bounds b = nodo->stageBounds();
-  const double x = (b.xMin + b.xMax) / 2, y = (b.yMin + b.yMax) / 2;
-  juego.tocar(platform::TouchPhase::Began, x, y);
+  const platform::Point c = testing_rig::fCentro(nodo);
+  juego.tocar(platform::TouchPhase::Began, c.x, c.y);
   step();
-  juego.tocar(platform::TouchPhase::Ended, x, y);
+  juego.tocar(platform::TouchPhase::Ended, c.x, c.y);
   step();
 }
 

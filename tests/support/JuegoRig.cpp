@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "core/cSonidos.hpp"
 #include "gameplay/cColision.hpp"
 #include "gameplay/cGenerarObstaculos.hpp"
 #include "gameplay/cTipos.hpp"
@@ -21,17 +20,10 @@ std::string fNumero(double v) {
 
 }  // namespace
 
-Partida::Partida() : rig(std::string(BRUVELO_BINARY_DIR) + "/assets") {
-  core::fReiniciarGlobales();
-  core::G().engine = &rig.engine();
-  core::G().sprites = core::cGraficos::nuevo();
-  core::G().sonidosRef = core::cSonidos::nuevo();
-  rig.engine().log().clear();
-}
-
-Partida::~Partida() {
-  core::fReiniciarGlobales();
-  core::G().engine = nullptr;
+Partida::Partida() {
+  fConSprites({});
+  fConSonidos();
+  limpiarLog();
 }
 
 void Partida::cargar(const std::vector<std::string>& claves) {

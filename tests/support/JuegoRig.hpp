@@ -17,18 +17,15 @@
 #include "gameplay/Obstaculo.hpp"
 #include "gameplay/Servicios.hpp"
 #include "gameplay/cTipos.hpp"
-#include "tests/support/TestRig.hpp"
+#include "tests/support/FrameworkRig.hpp"
 
 namespace juego_rig {
 
-/// The globals at their start values, on the rig's engine, with the registry and the sound bank;
-/// everything put back when it goes.
-class Partida {
+/// The framework's rig (the globals at their start values on its engine, put back when it goes) with
+/// the registry and the sound bank.
+class Partida : public framework_rig::Marco {
  public:
   Partida();
-  ~Partida();
-  Partida(const Partida&) = delete;
-  Partida& operator=(const Partida&) = delete;
 
   /// Loads the sprite keys, as a minigame does when it is built.
   void cargar(const std::vector<std::string>& claves);
@@ -36,8 +33,6 @@ class Partida {
   /// The log lines that begin with `prefijo`, from the last `limpiarLog` on.
   std::vector<std::string> lineas(const std::string& prefijo = "") const;
   void limpiarLog();
-
-  testing_rig::TestRig rig;
 };
 
 /// The keys the minigames load, in their order.

@@ -19,10 +19,12 @@
 #include "minigames/cCohete_2.hpp"
 #include "minigames/cCorrer.hpp"
 #include "platform/runtime/Engine.hpp"
+#include "tests/support/TestRig.hpp"
 
 namespace jugador_azar {
 
 using platform::TouchPhase;
+using testing_rig::fCentro;
 
 namespace {
 
@@ -46,11 +48,6 @@ void fConOyentes(const platform::NodePtr& n, std::vector<platform::NodePtr>& v) 
   if (n->hasTouchListeners() || n->hasTapListeners()) v.push_back(n);
   if (n->isGroup())
     for (const auto& h : static_cast<const platform::Group&>(*n).children()) fConOyentes(h, v);
-}
-
-platform::Point fCentro(const platform::NodePtr& n) {
-  const platform::Bounds b = n->stageBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
 }
 
 /// The running scene's name, its interface and its panels.

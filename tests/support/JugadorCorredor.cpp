@@ -17,6 +17,7 @@
 #include "platform/services/Settings.hpp"
 #include "tests/support/LoopbackServer.hpp"
 #include "tests/support/ServicesFixtures.hpp"
+#include "tests/support/TestRig.hpp"
 
 namespace jugador_corredor {
 
@@ -269,10 +270,6 @@ Partida fJugar(int carta, const std::string& dificultad, std::uint64_t semilla, 
       tocar(frame, TouchPhase::Began, p.x, p.y);
       soltar = p;
     };
-    const auto centro = [](const platform::NodePtr& n) {
-      const platform::Bounds b = n->stageBounds();
-      return platform::Point{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-    };
     const std::uint64_t kTarjeta = carta == 3 ? kTarjeta3 : kTarjeta1;
     int vidas = -1;
     std::uint64_t ultimoPanel = 0;
@@ -299,7 +296,7 @@ Partida fJugar(int carta, const std::string& dificultad, std::uint64_t semilla, 
         if (panel && panel->pulsacionOk) {
           // One press a panel: the button stays ready until the release has been taken.
           if (frame > ultimoPanel + 2) {
-            pulsar(frame, centro(panel->boton));
+            pulsar(frame, testing_rig::fCentro(panel->boton));
             ultimoPanel = frame;
           }
         } else if (jugar && r->construido && !r->terminado && jugador.fDecidir(*r)) {

@@ -5,11 +5,7 @@
 namespace partida_rig {
 
 using platform::TouchPhase;
-
-platform::Point fCentro(const platform::NodePtr& n) {
-  const platform::Bounds b = n->stageBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
+using testing_rig::fCentro;
 
 void Partida::fPulsar(const platform::NodePtr& n, bool pasoFinal) {
   const platform::Point c = fCentro(n);

@@ -11,9 +11,6 @@
 
 namespace partida_rig {
 
-/// The middle of a node on the screen.
-platform::Point fCentro(const platform::NodePtr& n);
-
 class Partida {
  public:
   virtual ~Partida() = default;

@@ -23,6 +23,9 @@ struct Screen {
 /// A PNG file read back as a Screen; an empty one when it cannot be read.
 Screen readScreen(const std::string& path);
 
+/// The middle of a node's box on the screen: where a finger presses it.
+platform::Point fCentro(const platform::NodePtr& n);
+
 /// The colour channels of a pixel, for comparisons that allow for rounding.
 inline int red(unsigned argb) {
   return static_cast<int>((argb >> 16) & 0xFF);
