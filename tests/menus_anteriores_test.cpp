@@ -242,6 +242,8 @@ TEST(MenusAnteriores, TheEndScreenGivesItsReasonAndKeepsItsScoreInTheCurrentDiff
       {"no level: no call and no record", "conejo", nullptr, "medio", nullptr, nullptr, false},
       {"a beaten record is kept in its slot", "tiempo", "n3", "dificil", "10/20/30/", "10/20/1500/", true},
       {"an unbeaten one stays", "tiempo", "n3", "medio", "10/2000/30/", "10/2000/30/", false},
+      {"a damaged record is beaten, and the screen says so", "tiempo", "n3", "medio", "10/2000x/30/",
+       "10/1500/30/", true},
       {"a first record is made with 0 in the other slots", "otro", "n2", "facil", nullptr, "1500/0/0/", true},
       {"a key with no record file keeps nothing", "conejo", "facil", "medio", nullptr, nullptr, false},
   };
