@@ -396,7 +396,9 @@ void cCorrer::fPasoPrincipal() {
     if (b.sombra) b.sombra->play();
     for (const auto& s : enemigos.fSprites()) s->play();
     if (auto sombra = std::dynamic_pointer_cast<platform::Sprite>(enemigos.base.sombra)) sombra->play();
-    if (pausado) fReanudar();
+    // After a pause taken during a mishap, play comes back only once the hero is shown again: between
+    // a mishap's end and the rewind he is hidden for a frame, and nothing of play belongs there.
+    if (pausado && b.grupo->isVisible) fReanudar();
   } else if (g.sonidos && b.vueltaAtras != 0 && !b.grupo->isVisible) {
     motor().audio().resume(sonidos->rebobionado);
   }

@@ -271,7 +271,9 @@ void cCorrer::fFinGolpe() {
   b.grupo->isVisible = false;
   if (fila->sombra && b.sombra) b.sombra->isVisible = false;
   b.jostiandose = 0;
-  if (core::G().sonidos) motor().audio().resume(sonidos->rebobionado);
+  // The fade runs on under a pause; its end then leaves the loop to the main step, which brings it back
+  // once play runs and the rewind is due.
+  if (core::G().sonidos && core::G().run) motor().audio().resume(sonidos->rebobionado);
 }
 
 }  // namespace minigames

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "minigames/ReglasCorrer.hpp"
 #include "minigames/cCorrer.hpp"
 #include "platform/runtime/Engine.hpp"
+#include "tests/support/CoheteRig.hpp"
 #include "tests/support/CorredorRig.hpp"
+#include "tests/support/JugadorCorredor.hpp"
 
 namespace {
 
@@ -170,6 +173,26 @@ TEST(MinijuegosEnemigos, TheOctopusBobsAttacksAfterFortyToSixtyRunningFramesAndL
   EXPECT_FALSE(e.pulpoGrande.sprite->isPlaying());
 }
 
+TEST(MinijuegosEnemigos, TheWhipSoundsWhenTheOctopusAttacksButNotDuringAMishap) {
+  Carrera c("correr");
+  cCorrer& r = *c.corredor;
+  minigames::EnemigoCorredor& e = r.enemigos;
+  cohete_rig::Oido oido(c.juego.engine());
+  c.fCerrarIntro();
+  ASSERT_GT(c.fHasta([&] { return e.atacando; }, 400), 0);
+  EXPECT_EQ(oido.veces("correr-pulpo_ataque"), 1) << "the first attack, the hero running";
+  ASSERT_GT(c.fHasta([&] { return !e.atacando; }, 60), 0);
+
+  // A mishap, and an attack due at the end of the idle movement under way: the attack runs, silent.
+  r.scrolls->fDetenerPlanos(true);
+  r.fBruveloAccion(gameplay::Accion::Colision);
+  e.countAtaque = e.esperaAtaque;
+  ASSERT_GT(c.fHasta([&] { return e.atacando; }, 100), 0);
+  ASSERT_EQ(r.bruvelo.jostiandose, 1);
+  c.step();
+  EXPECT_EQ(oido.veces("correr-pulpo_ataque"), 1);
+}
+
 // --- the policeman ----------------------------------------------------------------------------------
 
 TEST(MinijuegosEnemigos, ThePolicemanStepsEveryNinthFrameWhistlesAtFortyAndStartsAgainAfterAMishap) {
@@ -205,6 +228,45 @@ TEST(MinijuegosEnemigos, ThePolicemanStepsEveryNinthFrameWhistlesAtFortyAndStart
   // Back after the rewind: the first step 9 frames into the running stretch.
   ASSERT_GT(c.fHasta([&] { return r.sonando; }, 900), 0);
   EXPECT_EQ(r.pasosPoli.pasos, 1) << "the frame he shows again counts";
+}
+
+TEST(MinijuegosEnemigos, EachWhistleDrawsTheIntervalToTheNextOneAnew) {
+  // A long running stretch, the scripted player jumping what it sees: every whistle draws the next
+  // call limit from 40 to 100, and the next whistle comes that many frames later.
+  Carrera c("carcel");
+  cCorrer& r = *c.corredor;
+  c.fCerrarIntro();
+  jugador_corredor::Jugador jugador;
+  std::vector<int> limites, intervalos;
+  int ultimo = 0;
+  for (int f = 1; f <= 900 && !r.terminado; ++f) {
+    const int antes = r.pasosPoli.llamadas;
+    if (jugador.fDecidir(r)) {
+      c.fTocar();
+      jugador.fTrasPaso(r, true);
+    } else {
+      c.step();
+    }
+    jugador.fTrasPaso(r, false);
+    if (!r.sonando) {
+      ultimo = 0;  // a mishap: the counts start again
+      limites.clear();
+      continue;
+    }
+    if (antes > 0 && r.pasosPoli.llamadas == 0) {
+      if (ultimo && !limites.empty()) {
+        intervalos.push_back(f - ultimo);
+        EXPECT_EQ(intervalos.back(), limites.back()) << "whistle at " << f;
+      }
+      EXPECT_GE(r.pasosPoli.limite, 40);
+      EXPECT_LE(r.pasosPoli.limite, 100);
+      limites.push_back(r.pasosPoli.limite);
+      ultimo = f;
+    }
+  }
+  ASSERT_GE(intervalos.size(), 3u) << "a running stretch long enough for several whistles";
+  EXPECT_NE(std::adjacent_find(intervalos.begin(), intervalos.end(), std::not_equal_to<>()), intervalos.end())
+      << "the intervals differ: each is drawn anew";
 }
 
 // --- the layering pass ------------------------------------------------------------------------------

@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Globals.hpp"
 #include "core/cSonidos.hpp"
 #include "gameplay/cPausa.hpp"
+#include "gameplay/cTipos.hpp"
 #include "menus/cMenu.hpp"
 #include "menus/cMenu_2.hpp"
 #include "minigames/CierreMiniJuego.hpp"
+#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/cCorrer.hpp"
 #include "platform/runtime/Engine.hpp"
 #include "tests/support/CorredorRig.hpp"
@@ -224,11 +228,53 @@ TEST(MinijuegosPercances, TheFallSwallowsTheHeroSpinsTheCapOffAndSplashesOnlyByT
 
 // --- pauses -----------------------------------------------------------------------------------------
 
-/// A jump, `frames` frames into its arc, then the pause menu open over it.
-void fPausaEnElAire(EnJuego& j, int frames) {
+/// What plays on its own while a match runs: the loops, the live obstacles' sprites, a sign's letters.
+struct Sonando {
+  EnJuego& j;
+  std::vector<platform::SpritePtr> sprites;  ///< the live obstacles' that played at the pause
+  std::shared_ptr<gameplay::Cartel> cartel;  ///< a long sign made just before the pause
+
+  void fTomarObstaculos() {
+    for (const auto& o : j.r.obstaculos.lista)
+      if (o.exist == 1 && o.vista && o.vista->sprite && !gameplay::fEsAgujeroODisparador(o.tipo) &&
+          o.vista->sprite->isPlaying())
+        sprites.push_back(o.vista->sprite);
+  }
+  bool bucle(platform::Channel c) { return j.audio().isPlaying(c); }
+  bool rebobinado() { return bucle(j.banco().rebobionado); }
+  /// The music, the ambience and the enemy's loop, each where the row has it, all sounding or all not.
+  std::optional<bool> musica() {
+    std::vector<bool> v;
+    for (const platform::Channel& c : {j.banco().ost, j.banco().ost2, j.r.sonidoEnemigo})
+      if (c) v.push_back(bucle(c));
+    if (std::adjacent_find(v.begin(), v.end(), std::not_equal_to<>()) != v.end() || v.empty())
+      return std::nullopt;
+    return v.front();
+  }
+  /// The obstacles' sprites still on screen, all playing or all not.
+  std::optional<bool> obstaculos() {
+    std::optional<bool> r;
+    for (const auto& s : sprites) {
+      if (s->isRemoved()) continue;
+      if (r && *r != s->isPlaying()) return std::nullopt;
+      r = s->isPlaying();
+    }
+    return r;
+  }
+  /// Whether the sign's letters wait for a resume.
+  bool cartelEnPausa() {
+    return std::any_of(cartel->letras.begin(), cartel->letras.end(),
+                       [](const auto& l) { return l->pausada; });
+  }
+};
+
+/// A jump, `frames` frames into its arc, then the pause menu open over it; `s` takes the obstacles'
+/// sprites that played before the pause.
+void fPausaEnElAire(EnJuego& j, int frames, Sonando* s = nullptr) {
   ASSERT_GT(j.c.fHasta([&] { return j.r.bruvelo.pulsacion; }, 600), 0);
   j.c.fTocar();
   j.c.step(frames);
+  if (s) s->fTomarObstaculos();
   j.c.fPausar();
   ASSERT_TRUE(j.r.ui->menu);
 }
@@ -236,7 +282,8 @@ void fPausaEnElAire(EnJuego& j, int frames) {
 TEST(MinijuegosPercances, APauseInMidJumpFreezesTheArcTheWorldAndTheLoopsAndContinueResumesThem) {
   EnJuego j;
   cCorrer& r = j.r;
-  fPausaEnElAire(j, 5);
+  Sonando s{j, {}, {}};
+  fPausaEnElAire(j, 5, &s);
   EXPECT_FALSE(core::G().run);
   EXPECT_TRUE(r.pausado);
   const double y = r.bruvelo.grupo->y, acum = r.acumMov, paso = r.arco.paso;
@@ -247,6 +294,7 @@ TEST(MinijuegosPercances, APauseInMidJumpFreezesTheArcTheWorldAndTheLoopsAndCont
     if (o.exist == 1 && o.vista && o.vista->sprite) {
       EXPECT_FALSE(o.vista->sprite->isPlaying()) << o.tipo;
     }
+  ASSERT_FALSE(s.sprites.empty());
   j.c.step(30);
   EXPECT_EQ(r.bruvelo.grupo->y, y);
   EXPECT_EQ(r.acumMov, acum);
@@ -258,6 +306,7 @@ TEST(MinijuegosPercances, APauseInMidJumpFreezesTheArcTheWorldAndTheLoopsAndCont
   EXPECT_TRUE(core::G().run);
   EXPECT_FALSE(r.pausado) << "resumed on the first running frame";
   EXPECT_TRUE(j.audio().isPlaying(j.banco().ost));
+  EXPECT_EQ(s.obstaculos(), true) << "the obstacles' sprites play again";
   EXPECT_GT(r.arco.paso, paso) << "the same arc goes on";
 }
 
@@ -277,6 +326,146 @@ TEST(MinijuegosPercances, APauseDuringARewindSilencesItsLoopAndTheWorldStaysPaus
   ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 0; }, 900), 0);
   j.c.step(2);
   EXPECT_FALSE(r.pausado);
+}
+
+// --- a pause taken during a mishap -------------------------------------------------------------------
+
+/// Where in a mishap the pause is taken.
+enum class Momento { Destello, Aturdido, Cayendo, Fundido, Espera, Rebobinado, Reaparicion };
+
+struct PausaEnPercance {
+  const char* why;
+  Momento momento;
+  bool bucleTrasSeguir;  ///< the rewind loop sounds a frame after Continue
+  bool reanudaAlSeguir;  ///< Continue itself brings the music, the obstacles and the signs back
+  bool cartelReinicio;   ///< "NO DEJES DE CORRER!" shows when the hero runs again
+};
+
+/// Steps from the mishap's first frame to `m`.
+bool fHastaMomento(EnJuego& j, Momento m) {
+  const minigames::HeroeCorredor& b = j.r.bruvelo;
+  switch (m) {
+    case Momento::Destello:
+      j.c.step(3);
+      return static_cast<bool>(j.r.flash);
+    case Momento::Aturdido:
+      j.c.step(40);
+      return b.sprite->sequence().rfind("caida_pestañeo", 0) == 0;
+    case Momento::Cayendo:
+      j.c.step(10);
+      return b.jostiandose == 1;
+    case Momento::Fundido:
+      return j.c.fHasta([&] { return b.grupo->alpha < 1 && b.jostiandose == 1; }, 200) > 0;
+    case Momento::Espera:
+      return j.c.fHasta([&] { return b.vueltaAtras == 1 && !b.grupo->isVisible; }, 200) > 0;
+    case Momento::Rebobinado:
+      return j.c.fHasta([&] { return b.vueltaAtras == 2; }, 300) > 0 && (j.c.step(3), true);
+    case Momento::Reaparicion:
+      return j.c.fHasta([&] { return b.vueltaAtras == 1 && b.grupo->isVisible; }, 900) > 0;
+  }
+  return false;
+}
+
+/// Pauses the match at that moment of its mishap for 30 frames, continues, and follows it until the
+/// hero runs again.
+void fProbarPausa(EnJuego& j, const PausaEnPercance& c) {
+  SCOPED_TRACE(c.why);
+  cCorrer& r = j.r;
+  const minigames::HeroeCorredor& b = r.bruvelo;
+  ASSERT_TRUE(fHastaMomento(j, c.momento));
+  Sonando s{j, {}, {}};
+  s.fTomarObstaculos();
+  minigames::fCartel(*r.cartel, "PAUSA", 45, 15, 0, 100, {0, 1200, 30, std::nullopt}, 60000, {500, 10});
+  s.cartel = r.cartel->lista.back();
+  const int reinicios = j.c.cuantas("    - Again!: OK [ Comienzo Check-Point ]");
+
+  // Counted frame by frame: how many frames broke each rule.
+  int bucle = 0, musica = 0, obstaculos = 0, cartel = 0;
+  j.c.fPausar();
+  for (int f = 0; f <= 30; ++f) {
+    bucle += s.rebobinado();
+    musica += s.musica() != false;
+    obstaculos += s.obstaculos() == true;
+    cartel += !s.cartelEnPausa();
+    j.c.step();
+  }
+  EXPECT_EQ(bucle, 0) << "the rewind loop stays silent under the pause menu";
+  EXPECT_EQ(musica, 0);
+  EXPECT_EQ(obstaculos, 0);
+  EXPECT_EQ(cartel, 0);
+
+  j.c.fBotonPausa(true);
+  ASSERT_TRUE(core::G().run);
+  EXPECT_EQ(!r.pausado, c.reanudaAlSeguir);
+  EXPECT_EQ(s.musica(), c.reanudaAlSeguir);
+  EXPECT_NE(s.obstaculos(), !c.reanudaAlSeguir);
+  EXPECT_EQ(s.cartelEnPausa(), !c.reanudaAlSeguir);
+  j.c.step();
+  EXPECT_EQ(s.rebobinado(), c.bucleTrasSeguir);
+
+  // While the hero is hidden or fades in, nothing of play comes back but the rewind's own loop.
+  int marca = 0;
+  musica = cartel = 0;
+  const int hasta = j.c.fHasta(
+      [&] {
+        if (!c.reanudaAlSeguir && (!b.grupo->isVisible || b.vueltaAtras != 0)) {
+          marca += !r.pausado;
+          musica += s.musica() != false;
+          cartel += !s.cartelEnPausa();
+        }
+        return b.jostiandose == 0 && b.vueltaAtras == 0 && b.grupo->isVisible && b.sprite->isPlaying();
+      },
+      900);
+  EXPECT_EQ(marca, 0) << "the obstacles and the signs wait for the hero to run";
+  EXPECT_EQ(musica, 0);
+  EXPECT_EQ(cartel, 0);
+  ASSERT_GT(hasta, 0);
+  j.c.step();
+  SCOPED_TRACE("the hero runs again");
+  EXPECT_EQ(j.c.cuantas("    - Again!: OK [ Comienzo Check-Point ]"),
+            reinicios + (c.momento == Momento::Reaparicion ? 0 : 1));
+  EXPECT_FALSE(r.pausado);
+  EXPECT_EQ(s.musica(), true);
+  EXPECT_NE(s.obstaculos(), false);
+  EXPECT_FALSE(s.cartelEnPausa());
+  EXPECT_FALSE(s.rebobinado());
+  const bool reinicio = std::any_of(r.cartel->lista.begin(), r.cartel->lista.end(),
+                                    [](const auto& k) { return k->params.texto == "NO DEJES DE CORRER!"; });
+  EXPECT_EQ(reinicio, c.cartelReinicio);
+}
+
+TEST(MinijuegosPercances, APauseAtAnyMomentOfAHitKeepsPlayStillUntilTheHeroRunsAgain) {
+  const PausaEnPercance kCasos[] = {
+      {"the flash", Momento::Destello, false, false, true},
+      {"lying dazed", Momento::Aturdido, false, false, true},
+      {"the 400 ms fade, which ends under the pause", Momento::Fundido, true, false, true},
+      {"the 500 ms wait, whose rewind starts under the pause", Momento::Espera, true, false, true},
+      {"the rewind", Momento::Rebobinado, true, false, true},
+      {"the checkpoint fade-in, which ends under the pause: no sign, the music back at Continue",
+       Momento::Reaparicion, false, true, false},
+  };
+  for (const PausaEnPercance& c : kCasos) {
+    EnJuego j;
+    ASSERT_TRUE(fHastaElGolpe(j));
+    fProbarPausa(j, c);
+  }
+}
+
+TEST(MinijuegosPercances, APauseAtAnyMomentOfAFallKeepsPlayStillUntilTheHeroRunsAgain) {
+  const PausaEnPercance kCasos[] = {
+      {"falling in", Momento::Cayendo, false, false, true},
+      {"the 500 ms wait", Momento::Espera, true, false, true},
+      {"the rewind", Momento::Rebobinado, true, false, true},
+      {"the checkpoint fade-in", Momento::Reaparicion, false, true, false},
+  };
+  for (const PausaEnPercance& c : kCasos) {
+    EnJuego j("correr");
+    ASSERT_GT(j.c.fHasta([&] { return j.r.bruvelo.poderVolar; }, 600), 0);
+    // An instant hole, as the collision step meets it: the planes stop at once, then the fall.
+    j.r.scrolls->fDetenerPlanos(true);
+    j.r.fBruveloAccion(gameplay::Accion::Caida);
+    fProbarPausa(j, c);
+  }
 }
 
 // --- the teardown -----------------------------------------------------------------------------------
