@@ -1,5 +1,7 @@
 #include "minigames/Registro.hpp"
 
+#include <utility>
+
 #include "minigames/cCohete.hpp"
 #include "minigames/cCohete_2.hpp"
 #include "minigames/cCorrer.hpp"
@@ -26,9 +28,15 @@ void fRegistrarPantallas(core::Pantallas& tabla) {
   tabla.cDisparos = [](int nivel, int nivelReal, int dificultad) -> core::PantallaPtr {
     return cDisparos::nuevo(nivel, nivelReal, dificultad);
   };
-  // The older pieces the gallery stands on are not in this program: it runs without them.
+  // The older pieces the gallery stands on are not in this program: it runs without them, and the main
+  // menu, with its fade-in, is the screen a round returns to.
   tabla.cDisparo = [](const std::string& dificultad, double segundos) {
-    return cDisparo::nuevo(dificultad, segundos, PiezasDisparo{});
+    PiezasDisparo piezas;
+    piezas.menuNivel = []() -> core::PantallaPtr {
+      const auto& cMenu = core::pantallas().cMenu;
+      return cMenu ? cMenu(true) : nullptr;
+    };
+    return cDisparo::nuevo(dificultad, segundos, std::move(piezas));
   };
 }
 

@@ -297,22 +297,32 @@ TEST(MinijuegosDisparo, AGalleryTornDownMidRoundRunsNothingMore) {
   EXPECT_TRUE(d->grupo->isRemoved());
 }
 
-TEST(MinijuegosDisparo, TheTablesGalleryRunsWithoutTheOlderPieces) {
+TEST(MinijuegosDisparo, TheTablesGalleryRunsWithoutTheOlderPiecesAndReturnsToTheMainMenu) {
   Juego j;
   minigames::fRegistrarPantallas(core::pantallas());
   ASSERT_TRUE(core::pantallas().cDisparo);
   core::G().partida = core::pantallas().cDisparo("dificil", 1);
   auto d = std::dynamic_pointer_cast<cDisparo>(core::G().partida);
   ASSERT_TRUE(d);
-  for (const char* pieza : {"bruvelo", "terodaptilo", "bala", "menuNivel", "interfaz"})
+  for (const char* pieza : {"bruvelo", "terodaptilo", "bala", "interfaz"})
     EXPECT_EQ(j.cuantas(std::string("[+] cDisparo.new: NO [ Sin ") + pieza + " ]"), 1) << pieza;
+  EXPECT_EQ(j.cuantas("[+] cDisparo.new: NO [ Sin menuNivel ]"), 0);
   EXPECT_EQ(j.cuantas("Objetivo: 180"), 1);
   j.pulsar(400, 300);
-  j.step(60);
-  EXPECT_EQ(j.cuantas("Nivel no superado"), 1);
+  // The round's second, then 1000 ms: the main menu comes when the wait ends, not before.
+  int fin = 0, menu = 0;
+  for (int f = 1; f <= 90 && !menu; ++f) {
+    j.step();
+    if (!fin && j.cuantas("Nivel no superado") == 1) fin = f;
+    if (core::G().menu) menu = f;
+  }
+  ASSERT_GT(fin, 0);
   EXPECT_EQ(j.cuantas("Puntuacion: 0"), 1);
+  EXPECT_NEAR(menu - fin, 30, 1);
   EXPECT_TRUE(d->grupo->isRemoved());
-  EXPECT_FALSE(core::G().menu) << "no level screen to show";
+  EXPECT_TRUE(std::dynamic_pointer_cast<menus::cMenu>(core::G().menu)) << "the main menu follows the round";
+  j.step(30);
+  EXPECT_FALSE(j.rig.stage()->children().empty()) << "the stage shows the main menu";
 }
 
 TEST(MinijuegosDisparo, TheGalleryIsDrawn) {
