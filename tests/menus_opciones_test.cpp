@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "menus/cMenu.hpp"
 #include "menus/cMenu_opciones.hpp"
 #include "tests/support/MenusRig.hpp"
 
@@ -31,16 +33,6 @@ std::shared_ptr<cMenu_opciones> construir(Juego& j, bool esperar = true) {
 
 void tocar(Juego& j, Zona z) {
   j.pulsar(z.x, z.y);
-}
-
-/// How many event sounds play now (the menu music aside).
-int efectos(Juego& j) {
-  int n = 0;
-  for (int c = 1; c <= platform::Audio::kChannels; ++c) {
-    const auto e = j.engine().audio().inspect(c);
-    n += e.busy && e.sound.find("musica-principal") == std::string::npos ? 1 : 0;
-  }
-  return n;
 }
 
 TEST(MenusOpciones, EachToggleAdvancesFromThePictureItShows) {
@@ -122,6 +114,46 @@ TEST(MenusOpciones, ThreeTouchesOnTheDifficultyComeBackAndNothingIsWrittenUntilT
   EXPECT_EQ(std::vector<std::string>(lineas.end() - 5, lineas.end()), kFin);
 }
 
+TEST(MenusOpciones, LeavingEitherWaySavesWhatWasChangedOnThatVisit) {
+  struct Caso {
+    const char* why;
+    Zona salida;
+    const char* sucesor;  ///< the log line of the screen it leads to
+  };
+  const Caso kCasos[] = {
+      {"the back button leads to the main menu", {840, 55}, "[+] fCargarMenu: OK [ Menu Instanciado ]"},
+      {"the hidden corner leads to the credits", kCreditos, "[+] Pantalla creditos: OK"},
+  };
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.why);
+    Juego j;
+    j.guardar("opciones.txt", "medio/1/0/1/2/");
+    construir(j);
+    for (Zona z : {kDificultad, kMusica, kSonidos, kVibracion}) tocar(j, z);
+    const std::size_t marca = j.marca();
+    j.pulsar(c.salida.x, c.salida.y);
+    j.step(30);
+    EXPECT_EQ(j.leer("opciones.txt"), "dificil/0/1/0/2/") << "every change saved, the prize flag kept";
+    const auto lineas = j.lineasDesde(marca);
+    const std::vector<std::string> kFin = {"dificil", "false", "true", "false", kSalida};
+    EXPECT_NE(std::search(lineas.begin(), lineas.end(), kFin.begin(), kFin.end()), lineas.end())
+        << "the values left with are logged";
+    ASSERT_EQ(j.cuantas(c.sucesor), 1);
+
+    // The credits return to a main menu, which reads the options back from the file.
+    for (int f = 0; f < 120 && !j.menu<menus::cMenu>(); ++f) {
+      if (auto creditos = j.menu<menus::PantallaMenu>(); creditos && creditos->pulsar) j.pulsar(300, 300);
+      j.step();
+    }
+    ASSERT_TRUE(j.menu<menus::cMenu>());
+    const core::Globals& g = core::G();
+    EXPECT_EQ(g.dificultad, "dificil");
+    EXPECT_FALSE(g.musica);
+    EXPECT_TRUE(g.sonidos);
+    EXPECT_FALSE(g.vibracion);
+  }
+}
+
 TEST(MenusOpciones, LeavingWithoutAChangeStillWritesTheSameOptions) {
   Juego j;
   j.guardar("opciones.txt", "facil/0/1/1/1/");
@@ -137,19 +169,19 @@ TEST(MenusOpciones, TheToggleSoundIsHeardOnlyWhileSoundsAreOnBeforeTheChange) {
   auto m = construir(j);
   tocar(j, kSonidos);
   EXPECT_FALSE(core::G().sonidos);
-  EXPECT_EQ(efectos(j), 1) << "switching sounds off plays the toggle sound";
+  EXPECT_EQ(j.efectos().size(), 1u) << "switching sounds off plays the toggle sound";
   j.step(30);
-  ASSERT_EQ(efectos(j), 0);
+  ASSERT_EQ(j.efectos().size(), 0u);
   tocar(j, kSonidos);
   EXPECT_TRUE(core::G().sonidos);
-  EXPECT_EQ(efectos(j), 0) << "switching them on is silent";
+  EXPECT_EQ(j.efectos().size(), 0u) << "switching them on is silent";
 
   tocar(j, kSonidos);
   j.step(30);
   tocar(j, kVibracion);
   tocar(j, kDificultad);
   tocar(j, kCreditos);
-  EXPECT_EQ(efectos(j), 0) << "with sounds off every toggle and the hidden corner are silent";
+  EXPECT_EQ(j.efectos().size(), 0u) << "with sounds off every toggle and the hidden corner are silent";
   EXPECT_EQ(j.cuantas(kSalida), 1) << "and they work as usual";
   (void)m;
 }
@@ -183,7 +215,7 @@ TEST(MenusOpciones, TheHiddenCornerLeadsToTheCreditsOnceTheFadeHasEnded) {
   j.tocar(platform::TouchPhase::Began, kCreditos.x, kCreditos.y);
   j.step();
   EXPECT_EQ(j.cuantas(kSalida), 1) << "at once: no pulse";
-  EXPECT_EQ(efectos(j), 1) << "the end-of-stage sound";
+  EXPECT_EQ(j.efectos(), std::vector<std::string>{"general-fin_fase.mp3"}) << "the end-of-stage sound";
   EXPECT_EQ(j.leer("opciones.txt"), "dificil/1/1/1/0/") << "saved as the back button saves";
   j.step(20);
   EXPECT_EQ(j.cuantas("[+] Pantalla creditos: OK"), 1);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "core/Ajustes.hpp"
@@ -131,6 +133,41 @@ TEST(MenusPrincipal, TheLinkZoneOpensTheNewspaperWhenATouchEndsOnIt) {
   EXPECT_TRUE(suena) << "the end-of-stage sound";
   EXPECT_TRUE(menu->pulsar);
   EXPECT_EQ(j.cuantas("[-] fDestructorClase: OK [ Instacia Menu Eliminada ]"), 0);
+}
+
+/// A point of the link zone on the screen: its centre lies below the screen's edge.
+platform::Point puntoDelEnlace(cMenu&) {
+  return {750, 635};
+}
+
+TEST(MenusPrincipal, EachButtonPlaysItsOwnSound) {
+  using testing_rig::fCentro;
+  struct Caso {
+    const char* why;
+    std::function<platform::Point(cMenu&)> donde;  ///< where the touch lands
+    const char* sonido;                            ///< nullptr: silent
+  };
+  const Caso kCasos[] = {
+      {"play clicks", [](cMenu& m) { return fCentro(m.jugar); }, "menu-click.mp3"},
+      {"options clicks", [](cMenu& m) { return fCentro(m.opciones); }, "menu-click.mp3"},
+      {"records clicks", [](cMenu& m) { return fCentro(m.puntuaciones); }, "menu-click.mp3"},
+      {"the newspaper's link plays the end of a stage", puntoDelEnlace, "general-fin_fase.mp3"},
+      {"the purchase stamp is silent", [](cMenu& m) { return fCentro(m.sello); }, nullptr},
+      {"the share button is silent", [](cMenu& m) { return fCentro(m.facebookBoton); }, nullptr},
+  };
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.why);
+    Juego j;
+    auto menu = construir(j);
+    const platform::Point p = c.donde(*menu);
+    std::set<std::string> oidos;
+    for (TouchPhase f : {TouchPhase::Began, TouchPhase::Ended}) {
+      j.tocar(f, p.x, p.y);
+      j.step();
+      for (const auto& e : j.efectos()) oidos.insert(e);
+    }
+    EXPECT_EQ(oidos, c.sonido ? std::set<std::string>{c.sonido} : std::set<std::string>{});
+  }
 }
 
 TEST(MenusPrincipal, TheShareButtonPostsTheGameAndTheMenuStays) {

@@ -156,6 +156,48 @@ TEST(MenusRecords, OnAFirstVisitAClearingClearsTheMiddleColumn) {
   EXPECT_EQ(j.leer("n3.txt"), "5/0/7/");
 }
 
+TEST(MenusRecords, OkClearsTheColumnTheSignShowsNotTheDifficultyOption) {
+  struct Caso {
+    const char* why;
+    const char* opcion;
+    int vueltas;  ///< touches on the sign before the clearing
+    int columna;  ///< the column cleared: 1 easy, 2 middle, 3 hard
+  };
+  const Caso kCasos[] = {
+      {"\"medio\", turned once to the hard column", "medio", 1, 3},
+      {"\"medio\", turned twice to the easy column", "medio", 2, 1},
+      {"\"facil\", turned once to the middle column", "facil", 1, 2},
+      {"\"dificil\", turned once to the easy column", "dificil", 1, 1},
+      {"\"dificil\", turned twice to the middle column", "dificil", 2, 2},
+  };
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.why);
+    Juego j;
+    const std::string opciones = std::string(c.opcion) + "/1/1/1/0/";
+    j.guardar("opciones.txt", opciones);
+    guardarRecords(j);
+    auto p = construir(j);
+    for (int v = 0; v < c.vueltas; ++v) pulsar(j, p->dif);
+    pulsar(j, p->borrar);
+    pulsar(j, p->popup->child(3));  // OK
+    const auto guardado = [&](int i, int columna) {
+      if (columna == c.columna) return std::string("0");
+      return std::to_string(columna == 1 ? i : columna == 2 ? 100 * i : 1000 + i);
+    };
+    for (int i = 1; i <= 10; ++i)
+      EXPECT_EQ(j.leer("n" + std::to_string(i) + ".txt"),
+                guardado(i, 1) + "/" + guardado(i, 2) + "/" + guardado(i, 3) + "/")
+          << "card " << i;
+    std::string total;
+    for (int columna = 1; columna <= 3; ++columna)
+      total += (columna == c.columna ? "0" : "7") + std::string("/");
+    EXPECT_EQ(j.leer("total.txt"), total);
+    EXPECT_EQ(textos(*p), std::vector<std::string>(11, "0")) << "the figures on screen read zero";
+    EXPECT_EQ(core::G().dificultad, c.opcion);
+    EXPECT_EQ(j.leer("opciones.txt"), opciones);
+  }
+}
+
 TEST(MenusRecords, CancelChangesNothingAndThePopUpHoldsTheScreenWhileOpen) {
   Juego j;
   guardarRecords(j);

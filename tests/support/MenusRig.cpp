@@ -65,6 +65,15 @@ std::vector<std::string> Juego::lineasDesde(std::size_t marca) const {
   return {log.begin() + static_cast<std::ptrdiff_t>(std::min(marca, log.size())), log.end()};
 }
 
+std::vector<std::string> Juego::efectos() {
+  std::vector<std::string> v;
+  for (int c = 1; c <= platform::Audio::kChannels; ++c) {
+    const auto e = engine().audio().inspect(c);
+    if (e.busy && e.sound.find("musica-principal") == std::string::npos) v.push_back(e.sound);
+  }
+  return v;
+}
+
 void fPartidasFalsas(int& construidas) {
   core::Pantallas& t = core::pantallas();
   t.cJuego = [&construidas](int nivel, const std::string& minijuego) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Globals.hpp"
 #include "core/Pantallas.hpp"
@@ -42,6 +43,9 @@ class Juego {
   /// The log lines since the mark.
   std::vector<std::string> lineasDesde(std::size_t marca) const;
   std::size_t marca() const { return rig.log().size(); }
+
+  /// The sounds playing now, the menu music aside, by the names the game plays them by.
+  std::vector<std::string> efectos();
 
   /// The screen now in `menu` as its real type (nothing when it is another).
   template <class T>
