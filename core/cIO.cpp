@@ -272,9 +272,10 @@ int fDesbloquearNivel(int nivel) {
       const auto antes = aNumero(t[c]);
       if (!antes || *antes < nuevo) t[c] = std::to_string(nuevo);
     }
-    escribir(kNivel, unir({t[0], t[1], t[2]}));
-    registro("[+] fPuntuacion: OK [ Nuevo nivel desbloqueado ]");
-    return nuevo;
+    // An unlock that could not be written is not one: the line says so and the stored count stands.
+    const bool guardado = escribir(kNivel, unir({t[0], t[1], t[2]}));
+    registro(std::string("[+] fPuntuacion: ") + (guardado ? "OK" : "NO") + " [ Nuevo nivel desbloqueado ]");
+    return guardado ? nuevo : cuenta;
   }
   registro("[+] fPuntuacion: NO [ No ha se ha desbloqueado un nivel]");
   return cuenta;

@@ -506,6 +506,40 @@ TEST(cIO, UnlockingFromTenOnReadsNothingAndAnswersTen) {
   }
 }
 
+TEST(cIO, AnUnlockThatCannotBeWrittenIsReportedAndAnswersTheStoredCount) {
+  struct Caso {
+    const char* why;
+    std::string opciones, guardado;
+    int nivel, cuenta;
+  };
+  const Caso kCasos[] = {
+      {"medio would have raised two columns", "medio/1/1/1/0/", "3/3/3/", 3, 3},
+      {"dificil would have raised all three", "dificil/1/1/1/0/", "9/7/5/", 6, 5},
+  };
+  const Fallo kFallos[] = {{"no temporary file", file_faults::Step::MakeTemp, 0},
+                           {"the disk fills part way", file_faults::Step::Write, 2},
+                           {"the flush fails", file_faults::Step::Flush, 0},
+                           {"the close reports a late error", file_faults::Step::Close, 0},
+                           {"the rename fails", file_faults::Step::Rename, 0}};
+  for (const auto& f : kFallos) {
+    SCOPED_TRACE(f.why);
+    for (const auto& c : kCasos) {
+      SCOPED_TRACE(c.why);
+      Documentos d;
+      d.poner("opciones.txt", c.opciones);
+      d.poner("nivel.txt", c.guardado);
+      file_faults::FileFaults fallos;
+      fallos.fail(f.paso, "nivel.txt", f.tras);
+      d.rig.engine().files().setCalls(fallos.calls());
+      EXPECT_EQ(cIO::fDesbloquearNivel(c.nivel), c.cuenta);
+      EXPECT_GE(fallos.hits(f.paso), 1);
+      EXPECT_EQ(d.archivo("nivel.txt"), c.guardado);
+      EXPECT_EQ(d.lineas(),
+                (std::vector<std::string>{kLeidas, "[+] fPuntuacion: NO [ Nuevo nivel desbloqueado ]"}));
+    }
+  }
+}
+
 // ---- the prize and the current level ----------------------------------------------------------------
 
 TEST(cIO, APrizeIsEarnedOnceOnMedioOrDificilAndRedeemedOverAnyFlag) {
