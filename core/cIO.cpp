@@ -46,6 +46,21 @@ std::optional<std::vector<std::string>> leer(const std::string& archivo) {
   return split(*texto, '/');
 }
 
+/// A record file's fields: as `leer`, but a last field that lost its "/" (a file cut short) and still
+/// reads as a number is kept as that number, so that it is compared, shown and rewritten, not lost.
+std::optional<std::vector<std::string>> leerRecord(const std::string& archivo) {
+  auto texto = plataforma().files().read(archivo);
+  if (!texto) return std::nullopt;
+  auto campos = split(*texto, '/');
+  if (campos.size() < 3) {
+    const std::size_t fin = texto->rfind('/');
+    std::string resto = fin == std::string::npos ? *texto : texto->substr(fin + 1);
+    resto.erase(resto.find_last_not_of(" \t\n\v\f\r") + 1);  // a line end is no part of the field
+    if (fNumero(resto)) campos.push_back(std::move(resto));
+  }
+  return campos;
+}
+
 /// A file that is there but could not be read (the platform has said why). It is never replaced: what
 /// it holds is not known, and a default written over it could be a record lost.
 bool ilegible(const std::string& archivo) {
@@ -170,7 +185,7 @@ void fGuardarOpciones(const std::optional<std::string>& dificultad, std::optiona
 Records fPuntuacion(const std::string& clave, std::optional<Puntos> puntos) {
   if (!esClaveRecord(clave)) return Records{};
   const std::string archivo = clave + ".txt";
-  auto campos = leer(archivo);
+  auto campos = leerRecord(archivo);
   if (!campos) {
     const std::vector<std::string> nuevo =
         puntos ? std::vector<std::string>{fNumeroTexto(puntos->facil), fNumeroTexto(puntos->medio),
@@ -188,10 +203,10 @@ Records fPuntuacion(const std::string& clave, std::optional<Puntos> puntos) {
   bool guardado = true;
   if (puntos) {
     const double nuevo = col == 0 ? puntos->facil : col == 1 ? puntos->medio : puntos->dificil;
-    // A field that is not a number holds no record: any score beats it. A real record is replaced
-    // only by a greater score.
+    // A 0 is how the screens read a record: it never writes. A field that is not a number holds no
+    // record, so any real score replaces it; a real record is replaced only by a greater score.
     const auto anterior = aNumero(campo(*campos, col + 1));
-    batido = !anterior || nuevo > *anterior;
+    batido = nuevo > 0 && (!anterior || nuevo > *anterior);
     if (batido) {
       std::array<std::string, 3> t = tres(*campos);
       t[col] = fNumeroTexto(nuevo);
@@ -224,7 +239,7 @@ void fBorrarPuntuacion(const std::string& columnaNombre) {
   for (int i = 1; i <= 10; ++i) archivos.push_back(claveCarta(i) + ".txt");
   archivos.push_back("total.txt");
   for (const auto& archivo : archivos) {
-    auto campos = leer(archivo);
+    auto campos = leerRecord(archivo);
     if (!campos) {
       // An unreadable record keeps its other two columns: it is left as it is.
       if (!ilegible(archivo)) crear(archivo, "0/0/0/", "Archivo Record Creado");
@@ -257,9 +272,10 @@ int fDesbloquearNivel(int nivel) {
       const auto antes = aNumero(t[c]);
       if (!antes || *antes < nuevo) t[c] = std::to_string(nuevo);
     }
-    escribir(kNivel, unir({t[0], t[1], t[2]}));
-    registro("[+] fPuntuacion: OK [ Nuevo nivel desbloqueado ]");
-    return nuevo;
+    // An unlock that could not be written is not one: the line says so and the stored count stands.
+    const bool guardado = escribir(kNivel, unir({t[0], t[1], t[2]}));
+    registro(std::string("[+] fPuntuacion: ") + (guardado ? "OK" : "NO") + " [ Nuevo nivel desbloqueado ]");
+    return guardado ? nuevo : cuenta;
   }
   registro("[+] fPuntuacion: NO [ No ha se ha desbloqueado un nivel]");
   return cuenta;

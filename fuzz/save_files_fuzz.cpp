@@ -1,8 +1,9 @@
 // The save files under libFuzzer: any bytes as the stored record of every file, read and written by
 // each function the game calls. Besides no crash and no sanitizer report: the options always read as
 // a difficulty the game knows, a stored number is never lowered (but by a clearing, in its own column
-// only), the other columns of a record are kept as they were stored, and a prize once set survives a
-// save of the options.
+// only), a record's last number that lost its "/" counts as stored, a score of 0 (the screens' read)
+// never changes a record file, the other columns of a record are kept as they were stored, and a
+// prize once set survives a save of the options.
 //
 // The input: byte 1 picks the difficulty, bytes 2 to 4 the score, the rest is the record.
 
@@ -62,6 +63,21 @@ std::vector<std::string> campos(const std::string& nombre) {
   return cIO::split(archivo(nombre).value_or(""), '/');
 }
 
+/// A record file's fields as a player reads them: a last number whose "/" was lost (a line end after
+/// it aside) is a field too.
+std::vector<std::string> record(const std::string& nombre) {
+  const std::string texto = archivo(nombre).value_or("");
+  auto c = cIO::split(texto, '/');
+  if (c.size() >= 3) return c;
+  const std::size_t fin = texto.rfind('/');
+  std::string resto = fin == std::string::npos ? texto : texto.substr(fin + 1);
+  while (!resto.empty() && (resto.back() == ' ' || (resto.back() >= '\t' && resto.back() <= '\r')))
+    resto.pop_back();
+  c.push_back(resto);
+  if (!numero(c, c.size() - 1)) c.pop_back();
+  return c;
+}
+
 /// No stored number of the three columns of `antes` is lowered in `despues`.
 void sinBajar(const std::vector<std::string>& antes, const std::vector<std::string>& despues,
               const char* que) {
@@ -98,16 +114,20 @@ void unaVez(const std::string& texto, const std::string& dificultad, double punt
 
   // The records screen's read, then the results' two calls.
   for (const double p : {0.0, puntos}) {
-    const auto previo = campos("n3.txt");
+    const auto previoTexto = archivo("n3.txt");
+    const auto previo = record("n3.txt");
     cIO::Puntos dados{0, 0, 0};
     (col == 0 ? dados.facil : col == 1 ? dados.medio : dados.dificil) = p;
     const cIO::Records r = cIO::fPuntuacion("n3", dados);
     comprobar(r.antes.has_value(), "a record that was there read as missing");
-    sinBajar(previo, campos("n3.txt"), "a record was lowered");
-    otrasIguales(previo, campos("n3.txt"), col, "a record changed another column");
-    const auto guardado = numero(campos("n3.txt"), col);
-    comprobar(guardado && *guardado >= p, "a greater score was not kept");
-    comprobar(r.despues == campos("n3.txt"), "the record answered is not the one stored");
+    comprobar(r.antes == previo, "the record read is not the one stored");
+    const auto despues = record("n3.txt");
+    sinBajar(previo, despues, "a record was lowered");
+    otrasIguales(previo, despues, col, "a record changed another column");
+    if (p == 0) comprobar(archivo("n3.txt") == previoTexto, "a score of 0 changed a record file");
+    const auto guardado = numero(despues, col);
+    if (p > 0) comprobar(guardado && *guardado >= p, "a greater score was not kept");
+    comprobar(r.despues == despues, "the record answered is not the one stored");
   }
 
   // Saving the options keeps a prize that was set.
@@ -118,10 +138,10 @@ void unaVez(const std::string& texto, const std::string& dificultad, double punt
   if (premio && *premio != 0) comprobar(numero(opciones, 4).value_or(0) != 0, "a prize was lost");
 
   // A confirmed clearing of one column: only that column becomes 0.
-  const auto total = campos("total.txt");
+  const auto total = record("total.txt");
   static const char* const kColumnas[] = {"facil", "normal", "dificil"};
   cIO::fBorrarPuntuacion(kColumnas[col]);
-  const auto borrado = campos("total.txt");
+  const auto borrado = record("total.txt");
   comprobar(numero(borrado, col) == 0.0, "a cleared column is not 0");
   otrasIguales(total, borrado, col, "a clearing changed another column");
 

@@ -93,12 +93,14 @@ Archivos fCon(Archivos base, const Archivos& cambios) {
   return base;
 }
 
-/// A column of figures for cards 1 to 10 and their total; `n1` in place of card 1's.
-std::vector<std::string> fColumna(int unidad, std::optional<int> n1 = std::nullopt) {
+/// A column of figures for cards 1 to 10 and their total; `cartas` gives a card's figure in place of
+/// i x `unidad`.
+std::vector<std::string> fColumna(int unidad, const std::map<int, int>& cartas = {}) {
   std::vector<std::string> v;
   int total = 0;
   for (int i = 1; i <= 10; ++i) {
-    const int valor = (i == 1 && n1) ? *n1 : i * unidad;
+    const auto carta = cartas.find(i);
+    const int valor = carta != cartas.end() ? carta->second : i * unidad;
     total += valor;
     v.push_back(std::to_string(valor));
   }
@@ -158,34 +160,33 @@ void fProbar(const Caso& c, const std::function<void(Partida&)>& preparar = {},
 
 TEST(AceptacionGuardados, IntactFilesShowWhatTheyHoldAndABeatenRecordIsKept) {
   fProbar({"every file intact", fIntactos(), "facil musicaOff sonidoOn vibracionOff", 5, true,
-           fColumna(100, 1000), fCon(fIntactos(), {{"n1.txt", "1000/1000/10000/"}})});
+           fColumna(100, {{1, 1000}}), fCon(fIntactos(), {{"n1.txt", "1000/1000/10000/"}})});
 }
 
 TEST(AceptacionGuardados, AFirstStartMakesTheDefaults) {
   Archivos despues{{"opciones.txt", "medio/1/1/1/0/"}, {"nivel.txt", "3/3/3/"}};
   for (int i = 1; i <= 10; ++i) despues["n" + std::to_string(i) + ".txt"] = i == 1 ? "0/1000/0/" : "0/0/0/";
-  fProbar({"nothing stored", {}, kPorDefecto, 3, true, fColumna(0, 1000), despues});
+  fProbar({"nothing stored", {}, kPorDefecto, 3, true, fColumna(0, {{1, 1000}}), despues});
 }
 
 TEST(AceptacionGuardados, DamagedContentShowsDefaultsForWhatIsDamagedAndKeepsWhatIsIntact) {
   // Every card's record is all three columns of its card unless the case says otherwise.
   Archivos vacios;
   for (const auto& [nombre, texto] : fIntactos()) vacios[nombre] = "";
-  Archivos vaciosDespues = vacios;
-  vaciosDespues["opciones.txt"] = "medio/1/1/1/0/";
-  for (int i = 1; i <= 10; ++i)
-    vaciosDespues["n" + std::to_string(i) + ".txt"] = i == 1 ? "0/1000/0/" : "0/0/0/";
+  // Only the results' real score is written; the screens' reads with 0 leave the empty records be.
+  const Archivos vaciosDespues = fCon(vacios, {{"opciones.txt", "medio/1/1/1/0/"}, {"n1.txt", "0/1000/0/"}});
+  const std::string kDificil = "dificil musicaOn sonidoOff vibracionOn";
 
   const Caso kCasos[] = {
-      {"every file empty: the defaults, and records made where the screens read them", vacios, kPorDefecto, 3,
-       true, fColumna(0, 1000), vaciosDespues},
+      {"every file empty: the defaults, and a record only where the results keep one", vacios, kPorDefecto, 3,
+       true, fColumna(0, {{1, 1000}}), vaciosDespues},
       {"truncated files keep the fields that end in their separator",
        fCon(fIntactos(), {{"opciones.txt", "facil/0/1"},
                           {"nivel.txt", "5/4"},
                           {"n2.txt", "200/2000/"},
                           {"n1.txt", "10"},
                           {"total.txt", "7/"}}),
-       "facil musicaOff sonidoOn vibracionOn", 5, true, fColumna(100, 1000),
+       "facil musicaOff sonidoOn vibracionOn", 5, true, fColumna(100, {{1, 1000}}),
        fCon(fIntactos(), {{"opciones.txt", "facil/0/1/1/0/"},
                           {"nivel.txt", "5/4"},
                           {"n2.txt", "200/2000/"},
@@ -197,7 +198,7 @@ TEST(AceptacionGuardados, DamagedContentShowsDefaultsForWhatIsDamagedAndKeepsWha
                           {"n1.txt", "100/mil/10000/"},
                           {"n5.txt", "x/5000/y/"},
                           {"total.txt", "a/b/c/"}}),
-       "medio musicaOn sonidoOn vibracionOff", 3, true, fColumna(1000, 1000),
+       "medio musicaOn sonidoOn vibracionOff", 3, true, fColumna(1000, {{1, 1000}}),
        fCon(fIntactos(), {{"opciones.txt", "medio/1/1/0/0/"},
                           {"nivel.txt", "3/abc/3/"},
                           {"n1.txt", "100/1000/10000/"},
@@ -205,13 +206,28 @@ TEST(AceptacionGuardados, DamagedContentShowsDefaultsForWhatIsDamagedAndKeepsWha
                           {"total.txt", "a/b/c/"}})},
       {"a number with blanks around it is that number on the records screen as in the results",
        fCon(fIntactos(), {{"n1.txt", " 1500 /1000/10000/"}, {"n4.txt", "400\t/4000/40000/"}}),
-       "facil musicaOff sonidoOn vibracionOff", 5, false, fColumna(100, 1500),
+       "facil musicaOff sonidoOn vibracionOff", 5, false, fColumna(100, {{1, 1500}}),
        fCon(fIntactos(), {{"n1.txt", " 1500 /1000/10000/"}, {"n4.txt", "400\t/4000/40000/"}})},
+      {"a card's record that lost its last / is read as its number by the results, not beaten, kept",
+       fCon(fIntactos(), {{"n1.txt", "5000"}}), "facil musicaOff sonidoOn vibracionOff", 5, false,
+       fColumna(100, {{1, 5000}}), fCon(fIntactos(), {{"n1.txt", "5000"}})},
+      {"the records screen shows a record that lost its last / and writes nothing over it",
+       fCon(fIntactos(), {{"opciones.txt", "dificil/1/0/1/0/"}, {"n4.txt", "900/1000/1200"}}), kDificil, 3,
+       false, fColumna(10000, {{4, 1200}}),
+       fCon(fIntactos(), {{"opciones.txt", "dificil/1/0/1/0/"}, {"n4.txt", "900/1000/1200"}})},
+      {"the records screen shows a figure with letters after it as 0 and writes nothing over it",
+       fCon(fIntactos(), {{"opciones.txt", "medio/1/1/1/0/"}, {"n5.txt", "900/1000abc/1200/"}}), kPorDefecto,
+       4, false, fColumna(1000, {{5, 0}}),
+       fCon(fIntactos(), {{"opciones.txt", "medio/1/1/1/0/"}, {"n5.txt", "900/1000abc/1200/"}})},
+      {"the records screen shows a figure with a thousands comma as 0 and writes nothing over it",
+       fCon(fIntactos(), {{"opciones.txt", "medio/1/1/1/0/"}, {"n6.txt", "900/1,000/1200/"}}), kPorDefecto, 4,
+       false, fColumna(1000, {{6, 0}}),
+       fCon(fIntactos(), {{"opciones.txt", "medio/1/1/1/0/"}, {"n6.txt", "900/1,000/1200/"}})},
       {"extra fields are read past; a record not beaten is left as stored",
        fCon(fIntactos(), {{"opciones.txt", "dificil/1/0/1/0/extra/9/"},
                           {"nivel.txt", "5/4/6/9/9/"},
                           {"n1.txt", "100/1000/10000/4/5/"}}),
-       "dificil musicaOn sonidoOff vibracionOn", 6, false, fColumna(10000),
+       kDificil, 6, false, fColumna(10000),
        fCon(fIntactos(), {{"opciones.txt", "dificil/1/0/1/0/"},
                           {"nivel.txt", "5/4/6/9/9/"},
                           {"n1.txt", "100/1000/10000/4/5/"}})},

@@ -80,6 +80,13 @@ constexpr const char* kEliminada = "[+] fPuntuacion: [ Puntuacion eliminada ]";
 const std::string kArchivosRecord[] = {"n1.txt", "n2.txt", "n3.txt", "n4.txt",  "n5.txt",   "n6.txt",
                                        "n7.txt", "n8.txt", "n9.txt", "n10.txt", "total.txt"};
 
+/// One step of the documents folder's calls made to fail, after `tras` bytes.
+struct Fallo {
+  const char* why;
+  file_faults::Step paso;
+  std::size_t tras;
+};
+
 // ---- split ---------------------------------------------------------------------------------------
 
 TEST(cIO, SplitKeepsTheSegmentsThatEndAtTheSeparatorAndAtMostFive) {
@@ -296,10 +303,41 @@ TEST(cIO, AScoreReplacesOnlyTheCurrentDifficultysColumnAndOnlyWhenGreater) {
        "[9 10 9]", "[9 9 9]", "[+] fPuntuacion: OK [ Record Normal Actualizado ]"},
       {"a line end after the record is no part of it", "medio", "10/20/30/\n", cIO::Puntos{0, 21, 0},
        "10/21/30/", "[10 21 30]", "[10 20 30]", "[+] fPuntuacion: OK [ Record Normal Actualizado ]"},
-      {"a field that is not a number holds no record: any score beats it", "medio", "10/abc/30/",
-       cIO::Puntos{0, 0, 0}, "10/0/30/", "[10 0 30]", "[10 abc 30]",
+      {"a field that is not a number holds no record: a real score beats it", "medio", "10/abc/30/",
+       cIO::Puntos{0, 1, 0}, "10/1/30/", "[10 1 30]", "[10 abc 30]",
        "[+] fPuntuacion: OK [ Record Normal Actualizado ]"},
-      {"nan is no number: any score beats it", "medio", "10/nan/30/", cIO::Puntos{0, 900, 0}, "10/900/30/",
+      {"a 0 is how the screens read: it never writes over a damaged field", "medio", "900/1000abc/1200/",
+       cIO::Puntos{0, 0, 0}, "900/1000abc/1200/", "[900 1000abc 1200]", "[900 1000abc 1200]",
+       "[+] fPuntuacion: NO [ Record Normal No Superado ]"},
+      {"nor over a figure written with a thousands comma", "medio", "900/1,000/1200/", cIO::Puntos{0, 0, 0},
+       "900/1,000/1200/", "[900 1,000 1200]", "[900 1,000 1200]",
+       "[+] fPuntuacion: NO [ Record Normal No Superado ]"},
+      {"nor over a negative record", "medio", "10/-5/30/", cIO::Puntos{0, 0, 0}, "10/-5/30/", "[10 -5 30]",
+       "[10 -5 30]", "[+] fPuntuacion: NO [ Record Normal No Superado ]"},
+      {"nor over an empty file", "facil", "", cIO::Puntos{0, 0, 0}, "", "[]", "[]",
+       "[+] fPuntuacion: NO [ Record Facil No Superado ]"},
+      {"a real score replaces a damaged field and the other columns keep their text", "medio",
+       "x/1000abc/ 1200 /", cIO::Puntos{0, 1500, 0}, "x/1500/ 1200 /", "[x 1500  1200 ]",
+       "[x 1000abc  1200 ]", "[+] fPuntuacion: OK [ Record Normal Actualizado ]"},
+      {"a last field that lost its / still holds its number", "dificil", "900/1000/1200",
+       cIO::Puntos{0, 0, 0}, "900/1000/1200", "[900 1000 1200]", "[900 1000 1200]",
+       "[+] fPuntuacion: NO [ Record Dificil No Superado ]"},
+      {"so a smaller score does not beat it", "dificil", "900/1000/1200", cIO::Puntos{0, 0, 1100},
+       "900/1000/1200", "[900 1000 1200]", "[900 1000 1200]",
+       "[+] fPuntuacion: NO [ Record Dificil No Superado ]"},
+      {"and a greater one does, written whole", "dificil", "900/1000/1200", cIO::Puntos{0, 0, 1500},
+       "900/1000/1500/", "[900 1000 1500]", "[900 1000 1200]",
+       "[+] fPuntuacion: OK [ Record Dificil Actualizado ]"},
+      {"a line end after such a field is no part of it", "facil", "900/1000/1200\n", cIO::Puntos{950, 0, 0},
+       "950/1000/1200/", "[950 1000 1200]", "[900 1000 1200]",
+       "[+] fPuntuacion: OK [ Record Facil Actualizado ]"},
+      {"a middle field that lost its / is kept when another column is beaten", "facil", "900/1000",
+       cIO::Puntos{950, 0, 0}, "950/1000/0/", "[950 1000 0]", "[900 1000]",
+       "[+] fPuntuacion: OK [ Record Facil Actualizado ]"},
+      {"a last field without its / that is no number holds no record", "dificil", "900/1000/12x",
+       cIO::Puntos{0, 0, 0}, "900/1000/12x", "[900 1000]", "[900 1000]",
+       "[+] fPuntuacion: NO [ Record Dificil No Superado ]"},
+      {"nan is no number: a real score beats it", "medio", "10/nan/30/", cIO::Puntos{0, 900, 0}, "10/900/30/",
        "[10 900 30]", "[10 nan 30]", "[+] fPuntuacion: OK [ Record Normal Actualizado ]"},
       {"an empty field holds no record either", "dificil", "10/20//", cIO::Puntos{0, 0, 5}, "10/20/5/",
        "[10 20 5]", "[10 20 ]", "[+] fPuntuacion: OK [ Record Dificil Actualizado ]"},
@@ -341,17 +379,20 @@ TEST(cIO, ClearingAColumnZeroesItInEveryRecordFileAndMakesTheMissingOnes) {
     const char* why;
     std::string columna;
     std::string escrito;
+    std::string guardado = "100/200/300/";
   };
   const Caso kCasos[] = {
       {"facil is the first column", "facil", "0/200/300/"},
       {"the middle column is called normal", "normal", "100/0/300/"},
       {"dificil is the third column", "dificil", "100/200/0/"},
+      {"a last field that lost its / keeps its number", "facil", "0/200/300/", "100/200/300"},
+      {"and is cleared like any other", "dificil", "100/200/0/", "100/200/300"},
   };
   const std::vector<std::string> kGuardados = {"n1.txt", "n4.txt", "n10.txt", "total.txt"};
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.why);
     Documentos d;
-    for (const auto& a : kGuardados) d.poner(a, "100/200/300/");
+    for (const auto& a : kGuardados) d.poner(a, c.guardado);
     cIO::fBorrarPuntuacion(c.columna);
     for (const auto& a : kArchivosRecord) {
       const bool guardado = std::find(kGuardados.begin(), kGuardados.end(), a) != kGuardados.end();
@@ -462,6 +503,40 @@ TEST(cIO, UnlockingFromTenOnReadsNothingAndAnswersTen) {
     EXPECT_EQ(d.archivo("opciones.txt"), std::nullopt);
     EXPECT_EQ(d.archivo("nivel.txt"), std::nullopt);
     EXPECT_TRUE(d.lineas().empty());
+  }
+}
+
+TEST(cIO, AnUnlockThatCannotBeWrittenIsReportedAndAnswersTheStoredCount) {
+  struct Caso {
+    const char* why;
+    std::string opciones, guardado;
+    int nivel, cuenta;
+  };
+  const Caso kCasos[] = {
+      {"medio would have raised two columns", "medio/1/1/1/0/", "3/3/3/", 3, 3},
+      {"dificil would have raised all three", "dificil/1/1/1/0/", "9/7/5/", 6, 5},
+  };
+  const Fallo kFallos[] = {{"no temporary file", file_faults::Step::MakeTemp, 0},
+                           {"the disk fills part way", file_faults::Step::Write, 2},
+                           {"the flush fails", file_faults::Step::Flush, 0},
+                           {"the close reports a late error", file_faults::Step::Close, 0},
+                           {"the rename fails", file_faults::Step::Rename, 0}};
+  for (const auto& f : kFallos) {
+    SCOPED_TRACE(f.why);
+    for (const auto& c : kCasos) {
+      SCOPED_TRACE(c.why);
+      Documentos d;
+      d.poner("opciones.txt", c.opciones);
+      d.poner("nivel.txt", c.guardado);
+      file_faults::FileFaults fallos;
+      fallos.fail(f.paso, "nivel.txt", f.tras);
+      d.rig.engine().files().setCalls(fallos.calls());
+      EXPECT_EQ(cIO::fDesbloquearNivel(c.nivel), c.cuenta);
+      EXPECT_GE(fallos.hits(f.paso), 1);
+      EXPECT_EQ(d.archivo("nivel.txt"), c.guardado);
+      EXPECT_EQ(d.lineas(),
+                (std::vector<std::string>{kLeidas, "[+] fPuntuacion: NO [ Nuevo nivel desbloqueado ]"}));
+    }
   }
 }
 
@@ -669,11 +744,6 @@ TEST(cIO, AFileThatIsThereButCannotBeReadIsNeverReplaced) {
        [] { return std::to_string(static_cast<int>(cIO::fGuardarNivelActual(4))); },
        "0",
        {}},
-  };
-  struct Fallo {
-    const char* why;
-    file_faults::Step paso;
-    std::size_t tras;
   };
   const Fallo kFallos[] = {{"it cannot be opened", file_faults::Step::OpenRead, 0},
                            {"a read fails part way", file_faults::Step::Read, 4}};
