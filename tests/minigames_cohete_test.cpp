@@ -3,11 +3,13 @@
 // the two crashes), and the real scene built by the match object: the instruction pages and the start
 // of play, the touches and what each costs, the sounds of each launch kind, the step after a failure
 // (a retry or game over), the scene change that leaves nothing but the sheets, pauses in every phase,
-// and leaving through the pause menu.
+// leaving through the pause menu, the engine explosion frame by frame, and the white flash, the grey
+// fade and the retry cover drawn over the interface and under the signs.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -216,10 +218,7 @@ TEST(CoheteLanzamiento, TheFirstLaunchWaitsUnderItsInstructionPagesAndTakesTouch
 
 TEST(CoheteLanzamiento, TooLittlePowerCostsALifeAtTheTouchAndBlowsTheEngine) {
   Cohete c;
-  c.empezar();
-  c.cerrarInstrucciones();
-  c.hastaToques();
-  c.tocarConPotencia(4);
+  c.explotar();
   const auto l = c.lanzamiento();
   EXPECT_EQ(l->potencia, 4);
   EXPECT_EQ(core::G().vidas, 5);
@@ -505,6 +504,159 @@ TEST(CoheteLanzamiento, WithMusicAndSoundsOffTheLoopsAreNeverStartedAndTheLaunch
       c, [&] { return static_cast<bool>(c.vuelo()); }, 800);
   EXPECT_TRUE(c.vuelo());
   EXPECT_TRUE(c.oido.sonidos.empty());
+}
+
+// ---- The engine explosion and what lies over the scene.
+
+/// A sign shown at once at full opacity, for as long as a test looks: what a drawn frame shows of the
+/// signs does not then hang on their fade-in.
+void fLetreroFijo(minigames::cCohete& l) {
+  gameplay::ParametrosCartel p;
+  p.texto = "ENCIMA";
+  p.tamano = 60;
+  p.espaciado = 10;
+  p.centrado = 5;
+  p.opacidad = 1;
+  p.animacionLetras = gameplay::AnimacionLetras{0, 100, 0, std::nullopt};
+  p.tiempoVida = 10000;
+  p.desvanecimiento = gameplay::Desvanecimiento{100, 0};
+  l.cartel->fNuevoCartel(p);
+}
+
+/// The most that hiding `n` changes a colour channel of any pixel of the drawn frame: 0 when `n` lies
+/// wholly under something opaque.
+int fHuella(Cohete& c, const platform::NodePtr& n) {
+  using testing_rig::blue;
+  using testing_rig::green;
+  using testing_rig::red;
+  const testing_rig::Screen con = c.juego.rig.screen();
+  n->isVisible = false;
+  const testing_rig::Screen sin = c.juego.rig.screen();
+  n->isVisible = true;
+  EXPECT_EQ(con.pixels.size(), 960u * 640u) << "no drawn frame";
+  EXPECT_EQ(sin.pixels.size(), con.pixels.size());
+  int huella = 0;
+  for (std::size_t i = 0; i < std::min(con.pixels.size(), sin.pixels.size()); ++i) {
+    const unsigned a = con.pixels[i], b = sin.pixels[i];
+    huella = std::max(
+        {huella, std::abs(red(a) - red(b)), std::abs(green(a) - green(b)), std::abs(blue(a) - blue(b))});
+  }
+  return huella;
+}
+
+TEST(CoheteLanzamiento, TheFlashTheFailureFadeAndTheRetryCoverDrawOverTheInterfaceAndUnderTheSigns) {
+  // One engine explosion passes all three: its white flash, the grey fade of the step after it, and
+  // the next launch's cover. Frames count from the touch's, the explosion's first.
+  struct Momento {
+    const char* why;
+    int frame;
+    bool nuevaEscena;  ///< the overlay is the next launch's
+    double alfa;       ///< the overlay's, as the frame is drawn
+  };
+  constexpr Momento kMomentos[] = {
+      {"the engine's white flash, opaque for its first ten frames", 10, false, 1},
+      {"the grey fade after the failure, at its last step", 82, false, 0.99},
+      {"the next launch's cover, a frame into its fade", 84, true, 0.925},
+  };
+  Cohete c;
+  c.explotar();
+  const minigames::cCohete* primera = c.lanzamiento().get();
+  int frame = 1;
+  for (const Momento& m : kMomentos) {
+    SCOPED_TRACE(m.why);
+    c.step(m.frame - 1 - frame);
+    fLetreroFijo(*c.lanzamiento());  // raised from the next frame on
+    c.step();
+    frame = m.frame;
+    const auto l = c.lanzamiento();
+    ASSERT_EQ(l.get() != primera, m.nuevaEscena);
+    ASSERT_TRUE(l->flash);
+    ASSERT_NEAR(l->flash->alpha, m.alfa, 1e-9);
+    // An overlay of opacity a over something lets at most (1 - a) of it through.
+    const double paso = (1 - m.alfa) * 255 + 3;
+    EXPECT_LE(fHuella(c, l->ui->ui), paso) << "the interface shows through the overlay";
+    EXPECT_GT(fHuella(c, l->cartel->carteles), 100) << "the sign is drawn over the overlay";
+  }
+}
+
+TEST(CoheteLanzamiento, TheEngineExplosionKeepsItsTimelineFrameByFrame) {
+  // What the explosion shows on each frame, counting the touch's frame as its first.
+  struct Fotograma {
+    const char* why;
+    int frame;
+    const char* estallido;  ///< the blast picture's sequence; "" once it is gone
+    double alfaEstallido;
+    double alfaGrupo;  ///< the flash group's; -1 once it is gone
+    std::size_t rafagas;
+    int humos;  ///< the smoke particles; -1 not looked at once they may have played out
+    bool quemado;
+    int ups;          ///< how often `bv_ups` has played
+    double alfaGris;  ///< the grey fade of the step after the failure; -1 before it
+  };
+  constexpr Fotograma kFotogramas[] = {
+      {"the touch's frame: the flash, the small blast, the stars", 1, "explosion_pequeña", 1, 1, 1, 0, true,
+       0, -1},
+      {"still the small blast on the 3rd", 3, "explosion_pequeña", 1, 1, 1, 0, true, 0, -1},
+      {"the big picture and the smoke on the 4th", 4, "explosion_grande", 1, 1, 2, 10, true, 0, -1},
+      {"opaque up to the 10th, when the fade is started", 10, "explosion_grande", 1, 1, 2, 10, true, 0, -1},
+      {"the fade's first frame", 11, "explosion_grande", 0.85, 0.95, 2, -1, true, 0, -1},
+      {"the blast's last step", 16, "explosion_grande", 0.1, 0.7, 2, -1, true, 0, -1},
+      {"the blast goes on the fade's 7th frame", 17, "", 0, 0.65, 2, -1, true, 0, -1},
+      {"the group's last step", 29, "", 0, 0.05, 2, -1, true, 0, -1},
+      {"the group goes on the fade's 20th frame, with bv_ups", 30, "", 0, -1, 2, -1, true, 1, -1},
+      {"the burnt hero waits 29 frames more", 59, "", 0, -1, 2, -1, true, 1, -1},
+      {"on the 30th it goes and the step after the failure starts", 60, "", 0, -1, 2, -1, false, 1, 0},
+      {"the grey fade's first step", 61, "", 0, -1, 2, -1, false, 1, 0.045},
+      {"its 22nd and last step", 82, "", 0, -1, 2, -1, false, 1, 0.99},
+  };
+  Cohete c;
+  c.explotar();
+  const auto l = c.lanzamiento();
+  const auto grupo = std::dynamic_pointer_cast<platform::Group>(l->flash);
+  ASSERT_TRUE(grupo) << "the explosion's group";
+  ASSERT_EQ(grupo->numChildren(), 2) << "the white flash, then the blast picture";
+  const auto estallido = std::dynamic_pointer_cast<platform::Sprite>(grupo->child(2));
+  ASSERT_TRUE(estallido);
+  int frame = 1;
+  for (const Fotograma& f : kFotogramas) {
+    SCOPED_TRACE(std::string(f.why) + ", frame " + std::to_string(f.frame));
+    c.step(f.frame - frame);
+    frame = f.frame;
+    ASSERT_EQ(c.lanzamiento(), l) << "the same scene";
+    if (*f.estallido) {
+      EXPECT_FALSE(estallido->isRemoved());
+      EXPECT_EQ(estallido->sequence(), f.estallido);
+      EXPECT_NEAR(estallido->alpha, f.alfaEstallido, 1e-9);
+    } else {
+      EXPECT_TRUE(estallido->isRemoved());
+    }
+    if (f.alfaGrupo >= 0) {
+      EXPECT_FALSE(grupo->isRemoved());
+      EXPECT_EQ(l->flash, grupo);
+      EXPECT_NEAR(grupo->alpha, f.alfaGrupo, 1e-9);
+    } else {
+      EXPECT_TRUE(grupo->isRemoved());
+    }
+    EXPECT_EQ(l->particulas->lista.size(), f.rafagas);
+    if (f.humos >= 0) {
+      int humos = 0;
+      for (const auto& r : l->particulas->lista)
+        for (const auto& p : r->particulas)
+          humos += p.sprite->sequence() == "humo_1" || p.sprite->sequence() == "humo_2";
+      EXPECT_EQ(humos, f.humos);
+    }
+    EXPECT_EQ(static_cast<bool>(l->bruvelo.quemado), f.quemado);
+    EXPECT_EQ(c.oido.veces("bv-ups"), f.ups);
+    if (f.alfaGris >= 0) {
+      ASSERT_TRUE(l->flash) << "the grey fade";
+      EXPECT_TRUE(dynamic_cast<platform::Rect*>(l->flash.get()));
+      EXPECT_NEAR(l->flash->alpha, f.alfaGris, 1e-9);
+    } else if (f.alfaGrupo < 0) {
+      EXPECT_FALSE(l->flash);
+    }
+  }
+  c.step();
+  EXPECT_NE(c.lanzamiento(), l) << "the next launch on the grey fade's 23rd frame";
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // (a finger per frame to height, drift, sag and speed; the engine loops; the crashed pieces' fall),
 // the touch and the hang before the start post, the gauge that absorbs three ducks, the crash's
 // timeline with its three splashes in one slot, the rewind to the start post before any checkpoint,
-// the rewind loop across a pause, the stagger cut short by a crash, the endings by reason, a run
-// without the hero's set, and one screenshot.
+// the rewind loop across a pause, the stagger cut short by a crash, the obstacles held by a pause,
+// the particles laid under the newspaper frame, the endings by reason, a run without the hero's set,
+// and one screenshot.
 
 #include <gtest/gtest.h>
 
@@ -507,6 +508,70 @@ TEST(MinigamesHelicoptero, ACrashInsideTheStaggerKeepsItsFallingPose) {
   EXPECT_FALSE(b.cuerpo->isVisible);
   ASSERT_GT(v.fHasta([&] { return b.piloto->isPlaying(); }, 120), 0);
   EXPECT_EQ(b.piloto->sequence(), "bruvelo_caida");
+}
+
+TEST(MinigamesHelicoptero, APauseHoldsTheObstaclesSpritesAndTheResumePlaysThemAgain) {
+  Vuelo v;
+  v.fCerrarIntro();
+  ASSERT_GT(v.fHastaVolar(), 0);
+  v.fPilotar(90);
+  std::vector<platform::SpritePtr> animados;
+  for (const auto& o : v.heli->obstaculos.lista)
+    if (o.exist >= 1 && o.vista && o.vista->sprite && o.vista->sprite->isPlaying())
+      animados.push_back(o.vista->sprite);
+  ASSERT_FALSE(animados.empty()) << "coins and ducks turn on screen";
+
+  v.fPausar();
+  std::vector<int> cuadros;
+  for (const auto& s : animados) cuadros.push_back(s->currentFrame());
+  v.step(30);
+  for (std::size_t i = 0; i < animados.size(); ++i) {
+    SCOPED_TRACE(animados[i]->sequence());
+    EXPECT_FALSE(animados[i]->isPlaying()) << "the pause edge pauses it";
+    EXPECT_EQ(animados[i]->currentFrame(), cuadros[i]) << "it holds its picture under the pause menu";
+  }
+
+  v.fBotonPausa(true);
+  v.step();
+  for (const auto& s : animados) {
+    SCOPED_TRACE(s->sequence());
+    EXPECT_TRUE(s->isPlaying()) << "the first running frame plays it again";
+  }
+}
+
+TEST(MinigamesHelicoptero, TheLayeringPassPutsTheParticlesUnderTheNewspaperFrame) {
+  struct Caso {
+    const char* why;
+    double combustible;  ///< taken from the gauge before the duck comes
+    bool choque;         ///< the duck empties it: a crash, with its white flash
+  };
+  constexpr Caso kCasos[] = {
+      {"the feathers of a duck the gauge absorbs", 0, false},
+      {"the stars of a crash, over its white flash", -60, true},
+  };
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.why);
+    Vuelo v;
+    v.fCerrarIntro();
+    ASSERT_GT(v.fHastaVolar(), 0);
+    minigames::cHelicoptero_2& h = *v.heli;
+    h.ui->fActualizarGasolina(c.combustible, false);
+    ASSERT_GT(v.fPatoEncima(), 0);
+    ASSERT_GT(v.fHasta([&] { return !h.particulas->lista.empty(); }, 10), 0) << "the burst";
+    ASSERT_EQ(static_cast<bool>(h.flash), c.choque);
+    for (int f = 1; f <= 5; ++f) {  // the burst's frame and four more: the pass runs every frame
+      SCOPED_TRACE("frame " + std::to_string(f));
+      const int particulas = fCapa(h.particulas->explosiones);
+      ASSERT_GT(particulas, 0);
+      EXPECT_LT(fCapa(h.bruvelo.grupo), particulas);
+      if (c.choque) {
+        EXPECT_LT(fCapa(h.flash), particulas) << "the flash lies just under the particles";
+      }
+      EXPECT_LT(particulas, fCapa(h.fondoPeriodico)) << "the newspaper frame covers the particles";
+      EXPECT_LT(fCapa(h.fondoPeriodico), fCapa(h.ui->ui));
+      v.step();
+    }
+  }
 }
 
 /// Presses the button of whatever panel ended the match (the results' or the game over's).

@@ -130,6 +130,13 @@ void Cohete::lanzar(int potencia, double medida) {
   tocarConMedida(medida);
 }
 
+void Cohete::explotar() {
+  empezar();
+  cerrarInstrucciones();
+  hastaToques();
+  tocarConPotencia(4);
+}
+
 std::shared_ptr<minigames::cCohete_2> Cohete::volar(double potencia, double desviacion) {
   empezar();
   partida()->fCambiarEscenaCohete(2, potencia, desviacion);

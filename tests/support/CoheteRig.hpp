@@ -67,6 +67,9 @@ class Cohete {
   void tocarConMedida(double medida);
   /// From the start of the match: both touches, with that power and that reading.
   void lanzar(int potencia, double medida);
+  /// From the start of the match: a first touch with power 4, which blows the engine; steps the
+  /// touch's frame, the explosion's first.
+  void explotar();
   /// From the start of the match: the scene change to the flight, as a good launch asks for it.
   std::shared_ptr<minigames::cCohete_2> volar(double potencia, double desviacion);
   /// Presses the interface's pause button; the menu is open after its pulse.
