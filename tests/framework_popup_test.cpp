@@ -118,6 +118,58 @@ TEST_F(Paneles, TheIntroShowsAtOnceUnderAClearingFlashAndTurnsItsPagesPressByPre
   EXPECT_EQ(salidas, 1) << "a second teardown runs nothing";
 }
 
+enum class Uso { Intro, FinPartida, Resultados };
+struct ClickCase {
+  const char* why;
+  Uso uso;
+  int previas;  ///< presses accepted before the one heard
+  bool dentro;  ///< the button has come in
+  bool suena;
+};
+constexpr ClickCase kClicks[] = {
+    {"the intro's first press turns the page with a click", Uso::Intro, 0, true, true},
+    {"its last press clicks as it removes the panel", Uso::Intro, 1, true, true},
+    {"the game over's only press clicks", Uso::FinPartida, 0, true, true},
+    {"the results' press clicks and leaves the panel up", Uso::Resultados, 0, true, true},
+    {"a press before the button has come in is silent", Uso::Intro, 0, false, false},
+};
+
+TEST_F(Paneles, EveryAcceptedPressOfTheButtonClicksAndARefusedOneIsSilent) {
+  platform::Audio& audio = m.rig.engine().audio();
+  auto fPanel = [&](Uso uso) {
+    if (uso == Uso::Intro) return fIntro();
+    if (uso == Uso::FinPartida)
+      return cPopUp::new2({{"gameover.png"}, "Continuar.png"}, kColorIntro, FundidosPopUp{600, 0, 0, false},
+                          [] {});
+    return cPopUp::new2(
+        {{{"PopUp_Puntuacion.png", "izq", {50, 0}}}, std::nullopt}, {50, 50, 50, 200},
+        FundidosPopUp{0, 400, 400, true}, [] {}, [] {}, m.rig.display().newGroup());
+  };
+  for (const auto& c : kClicks) {
+    SCOPED_TRACE(c.why);
+    panel = fPanel(c.uso);
+    if (c.uso == Uso::Resultados) {
+      step(15);
+      panel->fAparecenBoton();
+    }
+    step(c.dentro ? 25 : 10);  // from 110 ms to 610 ms the button comes in
+    for (int i = 0; i < c.previas; ++i) {
+      fPulsar();
+      step(35);  // 500 ms of page change, then the button again
+    }
+    EXPECT_EQ(panel->pulsacionOk, c.dentro);
+    audio.stopAll();
+    const auto b = fCentro(panel->boton);
+    m.rig.touch(TouchPhase::Began, b.x, b.y);
+    step();
+    EXPECT_EQ(m.fSonando("menu-click.mp3"), 0) << "the button answers only the end of a touch";
+    m.rig.touch(TouchPhase::Ended, b.x, b.y);
+    step();
+    EXPECT_EQ(m.fSonando("menu-click.mp3"), c.suena ? 1 : 0);
+    panel->fDestructorClase();
+  }
+}
+
 TEST_F(Paneles, TheGameOverButtonIsNamedAndPlacedByItsOwnOffsets) {
   panel = cPopUp::new2({{"gameover.png"}, "Continuar.png"}, kColorIntro, FundidosPopUp{600, 0, 0, false},
                        [this] { ++salidas; });

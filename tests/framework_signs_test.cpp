@@ -279,6 +279,54 @@ TEST_F(Carteles, APauseStopsAFlyInWhereItIsAndTheResumeRunsItAgainAtFullLength) 
   EXPECT_GT(c->letras[0]->grupo->alpha, alfa);
 }
 
+// Five letters 300 ms apart, each staying 100 ms: letter k goes 300 (k - 1) + 200 ms after the build.
+// Paused at 550 ms, once the first two have gone, the three left wait 0, 1 and 2 delays on the resume,
+// counted from their places among the letters still there, not from their places in the text.
+struct RestoCase {
+  const char* why;
+  bool entrada;  ///< the delays are the fly-in's (else the fade-out's)
+};
+constexpr RestoCase kRestos[] = {
+    {"paused in the fly-ins: each later letter waits one fly-in delay more", true},
+    {"paused in the fade-outs: each later letter waits one fade-out delay more", false},
+};
+
+TEST_F(Carteles, AfterAPauseTheLettersStillThereStartAgainOneDelayApartFromTheFirstOfThem) {
+  for (const auto& c : kRestos) {
+    SCOPED_TRACE(c.why);
+    auto g = cCartel::nuevo();
+    ParametrosCartel p = fConseguido();
+    p.texto = "ABCDE";
+    p.tiempoVida = 100;
+    if (c.entrada) {
+      p.animacionLetras = AnimacionLetras{0, 100, 300, std::nullopt};
+      p.desvanecimiento.reset();
+    } else {
+      p.animacionLetras.reset();
+      p.desvanecimiento = Desvanecimiento{100, 300};
+    }
+    g->fNuevoCartel(p);
+    auto cartel = g->lista[0];
+    std::vector<platform::GroupPtr> letras;
+    for (const auto& l : cartel->letras) letras.push_back(l->grupo);
+    step(17);  // 567 ms
+    ASSERT_EQ(cartel->letras.size(), 3u);
+    g->fPausarCarteles(true);
+    step(30);
+    EXPECT_EQ(cartel->letras.size(), 3u) << "nothing goes while paused";
+    g->fPausarCarteles(false);
+    // Each left goes its stage's 100 ms, and (a fly-in) its 100 ms life, after its delays.
+    const double inicio = ms(), etapa = c.entrada ? 200 : 100;
+    for (std::size_t k = 1; k <= 3; ++k) {
+      const auto& letra = letras[k + 1];
+      fHasta([&] { return letra->isRemoved(); }, 100);
+      EXPECT_NEAR(ms() - inicio, 300 * (k - 1.0) + etapa, 2 * 34.0) << "letter " << k + 2 << " of the text";
+    }
+    EXPECT_TRUE(g->lista.empty());
+    g->fDestructorClase();
+  }
+}
+
 TEST_F(Carteles, APauseDuringALetterLifeGivesItAnotherFullLife) {
   auto g = cCartel::nuevo();
   ParametrosCartel p = fConseguido();

@@ -463,6 +463,57 @@ TEST_F(MenuPausa, AScreenshotOfThePauseMenu) {
   EXPECT_TRUE(fClaro(s.at(476, 545))) << "the card between the two buttons";
 }
 
+// --- the click ----------------------------------------------------------------------------------------
+
+enum class Pulsacion { Pausa, PausaInactiva, Continuar, Salir, SalirEntrando };
+struct ClickCase {
+  const char* why;
+  Pulsacion pulsacion;
+  bool suena;
+};
+constexpr ClickCase kClicks[] = {
+    {"the pause press clicks", Pulsacion::Pausa, true},
+    {"a press on the inactive pause button is silent", Pulsacion::PausaInactiva, false},
+    {"the menu's continue button clicks", Pulsacion::Continuar, true},
+    {"the menu's leave button clicks", Pulsacion::Salir, true},
+    {"a button refused during the menu's entrance is silent", Pulsacion::SalirEntrando, false},
+};
+
+TEST_F(Interfaz, EveryAcceptedPressClicksAndARefusedOneIsSilent) {
+  core::G().partida = std::make_shared<JuegoFalso>();
+  platform::Audio& audio = m.rig.engine().audio();
+  // A whole touch, began then ended; the click counted on the frame of `fase`.
+  auto pulsar = [&](const platform::NodePtr& n, TouchPhase fase) {
+    int oido = 0;
+    for (const TouchPhase f : {TouchPhase::Began, TouchPhase::Ended}) {
+      fTocar(f, n);
+      step();
+      if (f == fase) oido = m.fSonando("menu-click.mp3");
+    }
+    return oido;
+  };
+  for (const auto& c : kClicks) {
+    SCOPED_TRACE(c.why);
+    auto u = fCorredor();
+    u->fActivarPausa(c.pulsacion != Pulsacion::PausaInactiva);
+    core::G().run = true;
+    if (c.pulsacion == Pulsacion::Pausa || c.pulsacion == Pulsacion::PausaInactiva) {
+      audio.stopAll();
+      EXPECT_EQ(pulsar(u->links.pausa, TouchPhase::Began), c.suena ? 1 : 0);
+    } else {
+      pulsar(u->links.pausa, TouchPhase::Began);
+      step(19);
+      ASSERT_TRUE(u->menu);
+      step(c.pulsacion == Pulsacion::SalirEntrando ? 8 : 20);  // half-way in, or in
+      audio.stopAll();
+      const auto& boton = u->menu->botones[c.pulsacion == Pulsacion::Continuar ? 0 : 1].imagen;
+      EXPECT_EQ(pulsar(boton, TouchPhase::Ended), c.suena ? 1 : 0);
+    }
+    u->fDestructorClase();
+    step(25);
+  }
+}
+
 // --- the teardown -------------------------------------------------------------------------------------
 
 TEST_F(Interfaz, TheTeardownStopsARunningPulseSoNoMenuIsBuiltOverADeadInterface) {

@@ -170,6 +170,33 @@ TEST(GameplayColision, TheLastObstacleInTheListDecidesAndTheCurrentCheckpointDoe
   EXPECT_EQ(q.vidas, 3);
 }
 
+// A coin and, later in the list, the bees, both over the hero: the bees decide unless they stand at
+// the current checkpoint's position, which the scan passes over.
+struct CheckCase {
+  const char* why;
+  int checks;
+  int vidas;        ///< after the call
+  int existMoneda;  ///< 2 once collected
+};
+constexpr CheckCase kChecks[] = {
+    {"the bees at the checkpoint's position are left out and the coin counts", 2, 3, 2},
+    {"before the first checkpoint every position counts", 0, 2, 1},
+    {"a checkpoint at the coin's position leaves the bees in", 1, 2, 1},
+};
+
+TEST(GameplayColision, TheObstacleAtTheCurrentCheckpointsPositionIsLeftOutOfTheScan) {
+  for (const auto& c : kChecks) {
+    SCOPED_TRACE(c.why);
+    Mesa m({fSobre("moneda", 64, 64), fSobre("abejas")});
+    m.c->checks = c.checks;
+    const auto r = m.paso();
+    EXPECT_EQ(r.vidas, c.vidas);
+    EXPECT_EQ(r.choque, c.vidas < 3);
+    EXPECT_EQ(m.o(1).exist, c.existMoneda);
+    EXPECT_EQ(m.o(2).exist, 1);
+  }
+}
+
 TEST(GameplayColision, SequenceAndFallingObjectsCountOnlyInTheirDangerousState) {
   Catalogo propias(1);
   propias[0].tipo = "prueba";

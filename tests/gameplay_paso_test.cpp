@@ -27,15 +27,6 @@ void fPasoA(CorredorFalso& c, double v) {
   c.fPaso();
 }
 
-/// Whether some channel plays a sound whose file name holds `nombre`.
-bool fSuena(const std::string& nombre) {
-  for (int n = 1; n <= platform::Audio::kChannels; ++n) {
-    const auto s = core::plataforma().audio().inspect(n);
-    if (s.busy && s.sound.find(nombre) != std::string::npos) return true;
-  }
-  return false;
-}
-
 TEST(GameplayPaso, TheBuildTimeCallSpawnsWhatLiesOnScreenWithoutAdvancing) {
   Partida p;
   p.cargar(juego_rig::fClavesCorrer(1));
@@ -46,7 +37,7 @@ TEST(GameplayPaso, TheBuildTimeCallSpawnsWhatLiesOnScreenWithoutAdvancing) {
   EXPECT_EQ(c.obstaculos.en(2).exist, 0) << "980 - 18 > 960";
   EXPECT_EQ(c.obstaculos.en(3).exist, 1) << "across the left edge";
   EXPECT_EQ(c.obstaculos.en(4).exist, 0) << "right edge left of the screen";
-  EXPECT_TRUE(fSuena("abejas")) << "its spawn sound plays";
+  EXPECT_EQ(p.fSonando("abejas.mp3"), 1) << "its spawn sound plays";
   const platform::Group& g = *c.obstaculos.en(1).vista->grupo;
   EXPECT_EQ(g.x, 970);
   EXPECT_EQ(g.y, 300);

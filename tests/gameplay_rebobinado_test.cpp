@@ -138,6 +138,47 @@ TEST(GameplayRebobinado, LeavingInsideThe500msRestartRunsNothingOnTheTornDownRun
   EXPECT_EQ(k.c->eventos.back(), "fDestructorClase true");
 }
 
+// The bees buzz and the prisoner laughs as they come on screen in play; brought back by the rewind,
+// across either edge, they come back in silence.
+struct SonidoCase {
+  const char* why;
+  const char* tipo;
+  const char* sonido;
+  double izquierda, arriba, ancho, alto;
+  int vueltaAtras;
+  bool suena;
+};
+constexpr SonidoCase kSonidos[] = {
+    {"the bees spawning in play buzz", "abejas", "abejas.mp3", 1000, 430, 128, 128, 0, true},
+    {"the bees back across the left edge in the rewind are silent", "abejas", "abejas.mp3", -300, 430, 128,
+     128, 2, false},
+    {"the prisoner spawning in play laughs", "preso_sentado", "correr-preso_risa.mp3", 1000, 402.5, 256, 150,
+     0, true},
+    {"the prisoner back across the right edge in the rewind is silent", "preso_sentado",
+     "correr-preso_risa.mp3", 1000, 402.5, 256, 150, 2, false},
+};
+
+TEST(GameplayRebobinado, ObstaclesThatTheRewindBringsBackMakeNoSpawnSound) {
+  for (const auto& c : kSonidos) {
+    SCOPED_TRACE(c.why);
+    // The start post far behind: the rewind runs on for as long as the test steps.
+    Carrera k({fPoste("inicio", -5000), fElemento(c.tipo, c.izquierda, c.arriba, c.ancho, c.alto)});
+    Obstaculo& o = k.c->obstaculos.en(2);
+    ASSERT_EQ(o.exist, 0) << "off screen at the build";
+    k.c->bruvelo.vueltaAtras = c.vueltaAtras;
+    core::G().run = true;
+    core::G().velocidadSuelo = 18;
+    int pasos = 0;
+    for (; o.exist == 0 && pasos < 20; ++pasos) {
+      core::plataforma().audio().stopAll();
+      k.c->fPaso();
+    }
+    ASSERT_EQ(o.exist, 1);
+    EXPECT_EQ(k.c->bruvelo.vueltaAtras, c.vueltaAtras) << "still on its way";
+    EXPECT_EQ(k.p.fSonando(c.sonido), c.suena ? 1 : 0) << "on step " << pasos;
+  }
+}
+
 // --- the finish ------------------------------------------------------------------------------------
 
 TEST(GameplayFinal, TheFinishStartsWhenItsPostIsWithinAFramesAdvanceAndEndsThreeSecondsLater) {

@@ -40,6 +40,16 @@ int Marco::fVeces(const std::string& linea) const {
   return static_cast<int>(std::count(l.begin(), l.end(), linea));
 }
 
+int Marco::fSonando(const std::string& archivo) {
+  const platform::Audio& audio = rig.engine().audio();
+  int n = 0;
+  for (int c = 1; c <= platform::Audio::kChannels; ++c) {
+    const auto s = audio.inspect(c);
+    if (s.busy && s.sound == archivo) ++n;
+  }
+  return n;
+}
+
 testing_rig::Screen Marco::fCaptura(const std::string& archivo) {
   const std::string ruta = std::string(BRUVELO_BINARY_DIR) + "/" + archivo;
   if (!rig.engine().saveScreenshot(ruta)) return testing_rig::Screen{};

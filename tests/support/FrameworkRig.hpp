@@ -42,6 +42,8 @@ class Marco {
   bool fRegistrado(const std::string& linea) const;
   /// How many times the log holds this line exactly.
   int fVeces(const std::string& linea) const;
+  /// How many channels play this sound now, by its exact file name ("menu-click.mp3").
+  int fSonando(const std::string& archivo);
 
   /// Draws the stage now into `archivo` of the build folder ("framework-....png") and reads it back;
   /// an empty screen when it cannot.
