@@ -299,7 +299,7 @@ const Recorrido kRecorridos[] = {
      "corredor_carta1.txt",
      "corredor-guiones/corredor_carta1",
      0,
-     {{372, "intro"}, {2569, "resultados"}, {2628, "tarjetas"}},
+     {{372, "intro"}, {2570, "resultados"}, {2629, "tarjetas"}},
      700,
      600,
      fPanelesCorredor({{"tarjetas", 417, 136, 0x2B2B2B, "the title SPUTNIK of card 2, the next one"}}),

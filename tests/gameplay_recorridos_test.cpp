@@ -1,6 +1,7 @@
 // The runner's two courses as a player meets them: their length, posts and mix, a difficulty that
-// grows from post to post, clear ends, and a search over every way of jumping that shows each course
-// can be run from its start and from every post, a frame early or late, and each coin taken on a jump.
+// grows from post to post, clear ends, a search over every way of jumping that shows each course can
+// be run from its start and from every post, a frame early or late, and each coin taken on a jump,
+// and the window every hazard leaves a player to press in, with double jumps kept to the last stretch.
 //
 // The hero as the runner builds him: row 1 stands at x 390, row 3 at x 325; his 40 x 120 hitbox is
 // centred 5 px right of and below the sprite's centre (y 452.5 or 447.5), so it spans x - 15 .. x + 25
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -263,6 +265,140 @@ TEST(GameplayRecorridos, EveryCoinLiesWhereSomeSafeRunOrJumpPasses) {
     for (std::size_t i = 0; i < r.monedas.size(); ++i)
       EXPECT_TRUE(b.monedas.count(i)) << "coin at " << r.monedas[i].x;
     EXPECT_LE(r.monedas.size(), 99u) << "the coin counter has two digits";
+  }
+}
+
+// --- the windows a player has to press in ------------------------------------------------------------------
+//
+// The hero runs on the ground at full speed from the course's start, 18 px a frame (frame n has run
+// 18 n px), with his real hitbox. A hazard he would touch on the ground meets him in a run of frames;
+// one he never touches there (bees up high) only bars some jumps. A press at frame p puts him k
+// frames into an arc at frame p + k - 1; a single jump stands on the ground again at p + 29.
+//
+// A jump from p clears ground hazards i to m when every frame of it, the landing's included, touches
+// nothing, it was pressed after the hazards before i had gone by (the frame before p touches nothing
+// on the ground) and before i meets him, and it lands after m has gone by and before the next one
+// meets him. The single-jump window of i to m is the longest run of consecutive press frames whose
+// single jump clears them; the double-jump window, the longest run of first presses whose double
+// jump, with the second press always at the same frame of the first arc, clears them.
+//
+// Taking the ground hazards in the order they meet him, the group from i is the one, i to m, with the
+// widest single-jump window (the fewest hazards among equals). A group whose single-jump window is
+// under kVentanaMinima needs a double jump: then it is the fewest hazards from i that a double jump
+// clears with a window of at least kVentanaMinima (or, when none does, with the widest).
+
+constexpr int kVentanaMinima = 8;
+constexpr std::size_t kMaxGrupo = 4;  ///< hazards one jump is asked to clear at most
+
+/// The hero's heights at the frames of a jump from its press, the landing (on the ground) last:
+/// a single jump, or with `doble` the second press at the first arc's frame `doble`.
+std::vector<double> fArco(int doble) {
+  std::vector<double> alturas;
+  for (int k = 1; doble == 0 ? fAltura(k) > -10 : k <= doble; ++k) alturas.push_back(fAltura(k));
+  for (int k = 1; doble > 0 && fAltura(doble) + fAltura(k) > -10; ++k)
+    alturas.push_back(fAltura(doble) + fAltura(k));
+  alturas.push_back(0);
+  return alturas;
+}
+
+struct Grupo {
+  double x = 0;      ///< the first hazard's left edge along the course
+  int cuantos = 1;   ///< hazards in it
+  int sencillo = 0;  ///< its single-jump window
+  int doble = 0;     ///< its double-jump window, when it needs one
+  bool fDoble() const { return sencillo < kVentanaMinima; }
+};
+
+std::vector<Grupo> fGrupos(const Recorrido& r) {
+  const int ultimo = static_cast<int>((r.final - 72 - 978) / 18);  // the last frame before the finish
+  const auto heroe = [&](int n, double altura) {
+    return Caja{r.heroe.x - 15 + 18.0 * n, r.heroe.arriba - altura, 40, 120};
+  };
+  const auto limpio = [&](int p, const std::vector<double>& arco) {
+    for (std::size_t k = 0; k < arco.size(); ++k)
+      for (const Caja& c : r.peligros)
+        if (fTocan(heroe(p + static_cast<int>(k), arco[k]), c)) return false;
+    return true;
+  };
+  struct Tramo {
+    int a = 0, b = 0;  ///< the frames in which the hero on the ground touches it
+    double x = 0;      ///< its left edge along the course
+  };
+  std::vector<Tramo> suelo;
+  for (const Caja& c : r.peligros) {
+    Tramo t{0, 0, c.x};
+    for (int n = 1; n <= ultimo; ++n)
+      if (fTocan(heroe(n, 0), c)) {
+        if (!t.a) t.a = n;
+        t.b = n;
+      }
+    if (t.a) suelo.push_back(t);
+  }
+  std::sort(suelo.begin(), suelo.end(), [](const Tramo& s, const Tramo& t) { return s.a < t.a; });
+  const auto ventana = [&](std::size_t i, std::size_t m, int doble) {
+    const std::vector<double> arco = fArco(doble);
+    int antes = 0, cubre = 0;
+    for (std::size_t k = 0; k < i; ++k) antes = std::max(antes, suelo[k].b);
+    for (std::size_t k = i; k <= m; ++k) cubre = std::max(cubre, suelo[k].b);
+    const int siguiente = m + 1 < suelo.size() ? suelo[m + 1].a : ultimo + 30;
+    int mejor = 0, racha = 0;
+    for (int p = antes + 2; p <= suelo[i].a; ++p) {
+      const int aterriza = p + static_cast<int>(arco.size()) - 1;
+      racha = aterriza > cubre && aterriza < siguiente && limpio(p, arco) ? racha + 1 : 0;
+      mejor = std::max(mejor, racha);
+    }
+    return mejor;
+  };
+  std::vector<Grupo> grupos;
+  for (std::size_t i = 0; i < suelo.size();) {
+    Grupo g{suelo[i].x};
+    const std::size_t hasta = std::min(suelo.size(), i + kMaxGrupo);
+    for (std::size_t m = i; m < hasta; ++m)
+      if (const int v = ventana(i, m, 0); v > g.sencillo) {
+        g.sencillo = v;
+        g.cuantos = static_cast<int>(m - i + 1);
+      }
+    if (g.fDoble()) {
+      g.cuantos = 1;
+      for (std::size_t m = i; m < hasta && g.doble < kVentanaMinima; ++m)
+        for (int j = 1; j <= 14; ++j)
+          if (const int v = ventana(i, m, j); v > g.doble) {
+            g.doble = v;
+            g.cuantos = static_cast<int>(m - i + 1);
+          }
+    }
+    grupos.push_back(g);
+    i += static_cast<std::size_t>(g.cuantos);
+  }
+  return grupos;
+}
+
+TEST(GameplayRecorridos, EveryHazardLeavesASingleJumpEightFramesToPressInButAFewDoubleJumpsAtTheEnd) {
+  for (int fila : {1, 3}) {
+    SCOPED_TRACE(fila);
+    const Recorrido& r = fCurso(fila);
+    const double ultimoTramo = r.postes.back();  // from the last check post to the finish
+    const std::vector<Grupo> grupos = fGrupos(r);
+    const Grupo* estrecho = nullptr;
+    std::string dobles;
+    int cuantosDobles = 0;
+    for (const Grupo& g : grupos) {
+      if (!g.fDoble()) {
+        if (!estrecho || g.sencillo < estrecho->sencillo) estrecho = &g;
+        continue;
+      }
+      ++cuantosDobles;
+      dobles += " " + std::to_string(static_cast<int>(g.x)) + " (" + std::to_string(g.cuantos) +
+                " hazards, single " + std::to_string(g.sencillo) + ", double " + std::to_string(g.doble) +
+                ")";
+      EXPECT_GE(g.x, ultimoTramo) << "a single jump leaves " << g.sencillo << " frames at " << g.x
+                                  << ", before the last stretch";
+      EXPECT_GE(g.doble, kVentanaMinima) << "a double jump leaves " << g.doble << " frames at " << g.x;
+    }
+    ASSERT_TRUE(estrecho);
+    std::printf("row %d: narrowest single-jump window %d frames at x %d; double jumps at%s\n", fila,
+                estrecho->sencillo, static_cast<int>(estrecho->x), dobles.empty() ? " none" : dobles.c_str());
+    EXPECT_LE(cuantosDobles, 3) << "double jumps at" << dobles;
   }
 }
 
