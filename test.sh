@@ -1,15 +1,39 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer and UndefinedBehaviorSanitizer
 # with warnings as errors, builds the fuzz targets with clang and runs each for a bounded time
-# (scripts/fuzz.sh), and runs every test. Fails when any test or fuzz target fails.
+# (scripts/fuzz.sh), builds the release and benchmark presets and runs every benchmark once in its
+# smoke mode (scripts/bench_smoke.sh), and runs every test. Fails when any test, fuzz target,
+# build or benchmark run fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 cmake --preset asan -DBRUVELO_WERROR=ON >/dev/null
 cmake --build --preset asan
-# The fuzz targets first, so that the test run's summary closes the output; a fault they find still
-# fails the command once the tests have run.
+
+# The release and benchmark builds and the benchmarks' smoke run go on beside the fuzz targets, in a
+# process group of their own (ended with this script); what they print is kept and shown once both
+# are done. Then the tests, so that their summary closes the output; a fault found before still fails
+# the command once the tests have run.
+mkdir -p build
+set -m
+(
+  cmake --preset release -DBRUVELO_WERROR=ON >/dev/null
+  cmake --build --preset release -j 8
+  scripts/bench_smoke.sh
+) >build/benchmarks.log 2>&1 &
+benchmarks=$!
+set +m
+trap 'kill -- "-$benchmarks" 2>/dev/null || true' EXIT
+
 fuzz=0
 scripts/fuzz.sh || fuzz=$?
+bench=0
+wait "$benchmarks" || bench=$?
+trap - EXIT
+echo "--- release build, benchmark build and smoke run (build/benchmarks.log)"
+cat build/benchmarks.log
+[ "$bench" -eq 0 ] || echo "release build, benchmark build or smoke run: FAILED"
+
 ctest --preset asan
-exit "$fuzz"
+[ "$fuzz" -eq 0 ] || exit "$fuzz"
+exit "$bench"
