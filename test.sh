@@ -10,10 +10,10 @@ scripts/setup.sh
 cmake --preset asan -DBRUVELO_WERROR=ON >/dev/null
 cmake --build --preset asan
 
-# The release and benchmark builds and the benchmarks' smoke run go on beside the fuzz targets, in a
-# process group of their own (ended with this script); what they print is kept and shown once both
-# are done. Then the tests, so that their summary closes the output; a fault found before still fails
-# the command once the tests have run.
+# The release and benchmark builds and the benchmarks' smoke run go on beside the fuzz targets and the
+# tests, in a process group of their own (ended with this script). What they and the tests print is
+# kept and shown once both are done, the tests' last, so that their summary closes the output; a
+# fault found before still fails the command once the tests have run.
 mkdir -p build
 set -m
 (
@@ -27,13 +27,17 @@ trap 'kill -- "-$benchmarks" 2>/dev/null || true' EXIT
 
 fuzz=0
 scripts/fuzz.sh || fuzz=$?
+echo "Running the tests beside the benchmarks; what both print follows once they are done."
+tests=0
+ctest --preset asan >build/tests.log 2>&1 || tests=$?
 bench=0
 wait "$benchmarks" || bench=$?
 trap - EXIT
 echo "--- release build, benchmark build and smoke run (build/benchmarks.log)"
 cat build/benchmarks.log
 [ "$bench" -eq 0 ] || echo "release build, benchmark build or smoke run: FAILED"
-
-ctest --preset asan
-[ "$fuzz" -eq 0 ] || exit "$fuzz"
-exit "$bench"
+echo "--- tests (build/tests.log)"
+cat build/tests.log
+for status in "$tests" "$fuzz" "$bench"; do
+  [ "$status" -eq 0 ] || exit "$status"
+done
