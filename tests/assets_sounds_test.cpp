@@ -207,7 +207,7 @@ TEST(GeneratedSounds, EveryNamedSoundIsThereAndDecodesUnderTheGamesName) {
     EXPECT_GT(s->duration(), 0) << "no samples";
     const Samples pcm = sound(n.name);
     EXPECT_TRUE(pcm.loaded) << "not 16-bit mono PCM";
-    EXPECT_EQ(pcm.rate, 22050);
+    EXPECT_EQ(pcm.rate, 44100);
   }
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }

@@ -28,9 +28,10 @@ Take mecha(int) {
   Take hiss(2.4, false);
   noise(hiss, 0, 2.25, Hiss{301, 0.5, {0.05, 0.1, 1, 0.1}, Sweep{Pass::High, 3000, 0, 0.7}});
   Noise flicker(302);
+  const double ease = 1 / (0.023 * kRate);  // the flicker's level wanders with a 23 ms lag
   double wobble = 1;
   shape(hiss, [&](double) {
-    wobble += (0.6 + 0.4 * flicker.unit() - wobble) * 0.002;
+    wobble += (0.6 + 0.4 * flicker.unit() - wobble) * ease;
     return wobble;
   });
   mix(t, hiss);

@@ -185,9 +185,30 @@ void drone(Take& take, const Voice& v) {
   mix(take, own);
 }
 
+namespace {
+
+/// The top of the noise the recipes shape: above it hiss turns from texture to sizzle, which a footstep
+/// heard three times a second must not have.
+constexpr double kNoiseTop = 11025;
+/// The noise's gain, which keeps its power in each band of frequencies whatever the rate.
+const double kNoiseGain = std::sqrt(kRate / (2 * kNoiseTop));
+
+/// Seeded white noise below kNoiseTop.
+class BandNoise {
+ public:
+  explicit BandNoise(std::uint32_t seed) : m_src(seed) { m_top.set(Pass::Low, kNoiseTop, 0.707); }
+  double next() { return m_top.process(m_src.next() * kNoiseGain); }
+
+ private:
+  Noise m_src;
+  Biquad m_top;
+};
+
+}  // namespace
+
 void noise(Take& take, double at, double gate, const Hiss& h) {
   const long start = frames(at), n = frames(gate + h.env.release);
-  Noise src(h.seed);
+  BandNoise src(h.seed);
   SweptFilter f(h.filter, n);
   for (long i = 0; i < n; ++i) {
     const double t = double(i) / kRate;
@@ -196,8 +217,11 @@ void noise(Take& take, double at, double gate, const Hiss& h) {
 }
 
 void whiteNoise(Take& take, std::uint32_t seed, double gain) {
+  Take own(take.seconds(), take.isLoop());
   Noise src(seed);
-  for (float& s : take.samples()) s += static_cast<float>(src.next() * gain);
+  for (float& s : own.samples()) s = static_cast<float>(src.next() * gain * kNoiseGain);
+  filter(own, Pass::Low, kNoiseTop);  // round twice on a loop, so the seam meets itself
+  mix(take, own);
 }
 
 void filter(Take& take, Pass pass, double hz, double q) {

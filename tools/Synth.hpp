@@ -13,7 +13,7 @@
 
 namespace tools::synth {
 
-constexpr int kRate = 22050;  ///< frames a second of every file
+constexpr int kRate = 44100;  ///< frames a second of every file
 
 /// A mono take being built, samples nominally in -1..1 while mixing. A loop's time wraps: what runs past
 /// its end comes back in at its start, so whatever crosses the seam stays continuous.
