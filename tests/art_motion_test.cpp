@@ -1,6 +1,8 @@
 // The runners' motion, measured on the generated sheets by the colours of the figure's parts: in a
 // run the torso bobs a little and leans forward, the arms pump against the legs and every measure
-// runs on across the loop's seam.
+// runs on across the loop's seam; the jump pushes off, tucks and reaches for the ground, landing on
+// the run frame the landing plays; and the fall into the water shows in play as the hero dropping
+// away and a splash where he went in.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +10,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "gameplay/AccionesMiniJuego.hpp"
+#include "minigames/cCorrer.hpp"
+#include "tests/support/CorredorRig.hpp"
 #include "tests/support/SheetPictures.hpp"
+#include "tests/support/TestRig.hpp"
 
 namespace {
 
@@ -83,6 +90,33 @@ class Figure {
     return {n ? sum / n : 0, n};
   }
   std::pair<double, int> centre(Rgb c, int top, int bottom) const { return centre({c}, top, bottom); }
+
+  /// The lowest and highest rows with any opaque pixel.
+  int lowest() const {
+    for (int y = m_h - 1; y >= 0; --y)
+      for (int x = 0; x < m_w; ++x)
+        if ((at(x, y) >> 24) == 0xFF) return y;
+    return -1;
+  }
+  int highest() const {
+    for (int y = 0; y < m_h; ++y)
+      for (int x = 0; x < m_w; ++x)
+        if ((at(x, y) >> 24) == 0xFF) return y;
+    return m_h;
+  }
+
+  /// The mean x of every opaque pixel.
+  double opaqueCentre() const {
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < m_h; ++y)
+      for (int x = 0; x < m_w; ++x)
+        if ((at(x, y) >> 24) == 0xFF) {
+          sum += x;
+          ++n;
+        }
+    return n ? sum / n : 0;
+  }
 
   const Look& look() const { return m_look; }
 
@@ -259,6 +293,152 @@ TEST(ArtMotion, TheRunsMotionRunsOnAcrossTheSeam) {
       EXPECT_LE(std::abs(m.values.front() - m.values.back()), widest + 0.5) << "it jumps at the seam";
     }
   });
+}
+
+// --- the jump -----------------------------------------------------------------------------------------
+
+struct JumpCase {
+  const char* why;
+  const char* module;
+  int first;    ///< "salto_subida"; "salto_arriba" and "salto_bajada" follow
+  int landing;  ///< the run frame the landing plays ("carrera" from its frame 16)
+};
+
+constexpr JumpCase kJumps[] = {
+    {"the waterside hero's jump", "sprites_nivel_1_bruvelo", 26, 21},
+    {"the prison hero's jump", "sprites_nivel_5_bruvelo", 26, 21},
+};
+
+TEST(ArtMotion, TheJumpPushesOffTucksAndReachesForTheGround) {
+  for (const JumpCase& j : kJumps) {
+    SCOPED_TRACE(j.why);
+    const Sheet* s = builtSheet(j.module);
+    if (!s) continue;
+    const Figure push(*s, j.first, kHero), tuck1(*s, j.first + 1, kHero), tuck2(*s, j.first + 2, kHero),
+        reach(*s, j.first + 3, kHero), landing(*s, j.landing, kHero);
+    const int floor = push.height() - 1;
+    EXPECT_GE(push.lowest(), floor - 14) << "the push-off does not reach down to the ground";
+    for (const Figure* tuck : {&tuck1, &tuck2}) {
+      EXPECT_LE(tuck->lowest(), push.lowest() - 25) << "the legs are not drawn up at the top";
+      EXPECT_LE(tuck->lowest() - tuck->highest(), (push.lowest() - push.highest()) * 9 / 10)
+          << "the top of the jump is not tucked";
+    }
+    EXPECT_GE(reach.lowest(), std::max(tuck1.lowest(), tuck2.lowest()) + 15)
+        << "the legs do not reach down for the ground";
+    const Measures down = measure(reach), run = measure(landing);
+    ASSERT_TRUE(down.complete && run.complete);
+    EXPECT_GT(std::abs(run.legAhead), 10);
+    EXPECT_GT(down.legAhead * run.legAhead, 0)
+        << "the leg that reaches ahead is not the one the run lands on";
+  }
+}
+
+// --- the splash -----------------------------------------------------------------------------------------
+
+struct SplashCase {
+  const char* why;
+  const char* module;
+};
+
+constexpr SplashCase kSplashes[] = {
+    {"the splash", "sprites_salpicadura"},
+    {"the rocket's big splash", "sprites_salpicadura_grande"},
+};
+
+// A splash plays once from what hits the water: it throws water up at once, stands highest in its first
+// half, settles by its end, and stays centred on the surface at its frame's floor.
+TEST(ArtMotion, TheSplashBurstsAtOnceAndSettles) {
+  for (const SplashCase& c : kSplashes) {
+    SCOPED_TRACE(c.why);
+    const Sheet* s = builtSheet(c.module);
+    if (!s) continue;
+    const int frames = static_cast<int>(s->data.frames.size());
+    std::vector<int> heights;
+    for (int p = 1; p <= frames; ++p) {
+      SCOPED_TRACE("frame " + std::to_string(p));
+      const Figure f(*s, p, kHero);
+      EXPECT_GE(f.lowest(), f.height() - f.height() / 8) << "the splash is not on the water";
+      const auto middle = f.opaqueCentre();
+      EXPECT_NEAR(middle, f.width() / 2.0, f.width() / 10.0) << "the splash is off centre";
+      heights.push_back(f.lowest() - f.highest());
+    }
+    const int room = Figure(*s, 1, kHero).height() * 15 / 16;
+    const auto tallest = std::max_element(heights.begin(), heights.end());
+    EXPECT_GE(heights.front(), room / 4) << "the first frame throws no water up";
+    EXPECT_GE(*tallest, room * 55 / 100) << "the splash never rises";
+    EXPECT_LT(tallest - heights.begin(), frames / 2) << "the splash rises late";
+    EXPECT_LE(heights.back(), room / 5) << "the water does not settle";
+  }
+}
+
+// --- the fall into the water, in play ----------------------------------------------------------------
+
+namespace fs = std::filesystem;
+
+testing_rig::Screen photo(platform::Engine& engine, const std::string& name) {
+  const fs::path folder = fs::path(BRUVELO_BINARY_DIR) / "art-play";
+  fs::create_directories(folder);
+  const fs::path file = folder / (name + ".png");
+  fs::remove(file);
+  engine.setDrawing(true);
+  if (!engine.saveScreenshot(file.string())) return {};
+  return testing_rig::readScreen(file.string());
+}
+
+/// The box around every pixel that two shots of the same frame differ in.
+struct Extent {
+  int width = 0, height = 0;
+};
+
+Extent differing(const testing_rig::Screen& a, const testing_rig::Screen& b) {
+  int left = 960, right = -1, top = 640, bottom = -1;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 960; ++x)
+      if (a.at(x, y) != b.at(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  return right < 0 ? Extent{} : Extent{right - left + 1, bottom - top + 1};
+}
+
+// Shot frame by frame into art-play/pesca-zambullida-N.png: the hero drops out of the screen, then the
+// splash comes up at once where he went in, not as a ring that only later grows a crown.
+TEST(ArtMotion, TheFallIntoTheWaterIsAPlungeAndASplash) {
+  corredor_rig::Carrera c("correr");
+  c.fCerrarIntro();
+  minigames::cCorrer& r = *c.corredor;
+  ASSERT_GT(c.fHasta([&] { return r.bruvelo.pulsacion; }, 600), 0);
+  r.bruvelo.caida = true;
+  r.fBruveloAccion(gameplay::Accion::Caida);
+  platform::Group& hero = *r.bruvelo.grupo;
+  int dropping = 0, splash = 0;
+  for (int frame = 1; frame <= 14; ++frame) {
+    c.step();
+    SCOPED_TRACE("frame " + std::to_string(frame) + " of the fall");
+    const testing_rig::Screen shot = photo(c.juego.engine(), "pesca-zambullida-" + std::to_string(frame));
+    ASSERT_EQ(shot.width, 960);
+    if (!r.salpicadura) {
+      // Still falling: the hero shows as a figure, squeezed by the fall but never to a thin line.
+      const bool shown = hero.isVisible;
+      hero.isVisible = false;
+      const testing_rig::Screen bare = photo(c.juego.engine(), "pesca-zambullida-sin-heroe");
+      hero.isVisible = shown;
+      const Extent e = differing(shot, bare);
+      if (e.height == 0) continue;  // gone below the screen
+      ++dropping;
+      EXPECT_GE(e.width, 40) << "the plunge is a streak";
+      continue;
+    }
+    if (++splash > 1) continue;
+    r.salpicadura->isVisible = false;
+    const testing_rig::Screen dry = photo(c.juego.engine(), "pesca-zambullida-sin-salpicadura");
+    r.salpicadura->isVisible = true;
+    EXPECT_GE(differing(shot, dry).height, 30) << "the splash's first frame throws no water up";
+  }
+  EXPECT_GE(dropping, 4) << "the plunge shows for too few frames";
+  EXPECT_GE(splash, 1) << "no splash";
 }
 
 }  // namespace
