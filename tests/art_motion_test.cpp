@@ -375,14 +375,18 @@ TEST(ArtMotion, TheSplashBurstsAtOnceAndSettles) {
 
 namespace fs = std::filesystem;
 
-testing_rig::Screen photo(platform::Engine& engine, const std::string& name) {
+/// Draws the stage now into art-play/<name>.png and reads it back; a shot taken only to compare
+/// with is not kept.
+testing_rig::Screen photo(platform::Engine& engine, const std::string& name, bool keep = true) {
   const fs::path folder = fs::path(BRUVELO_BINARY_DIR) / "art-play";
   fs::create_directories(folder);
   const fs::path file = folder / (name + ".png");
   fs::remove(file);
   engine.setDrawing(true);
   if (!engine.saveScreenshot(file.string())) return {};
-  return testing_rig::readScreen(file.string());
+  const testing_rig::Screen s = testing_rig::readScreen(file.string());
+  if (!keep) fs::remove(file);
+  return s;
 }
 
 /// The box around every pixel that two shots of the same frame differ in.
@@ -423,7 +427,7 @@ TEST(ArtMotion, TheFallIntoTheWaterIsAPlungeAndASplash) {
       // Still falling: the hero shows as a figure, squeezed by the fall but never to a thin line.
       const bool shown = hero.isVisible;
       hero.isVisible = false;
-      const testing_rig::Screen bare = photo(c.juego.engine(), "pesca-zambullida-sin-heroe");
+      const testing_rig::Screen bare = photo(c.juego.engine(), "pesca-zambullida-sin-heroe", false);
       hero.isVisible = shown;
       const Extent e = differing(shot, bare);
       if (e.height == 0) continue;  // gone below the screen
@@ -433,7 +437,7 @@ TEST(ArtMotion, TheFallIntoTheWaterIsAPlungeAndASplash) {
     }
     if (++splash > 1) continue;
     r.salpicadura->isVisible = false;
-    const testing_rig::Screen dry = photo(c.juego.engine(), "pesca-zambullida-sin-salpicadura");
+    const testing_rig::Screen dry = photo(c.juego.engine(), "pesca-zambullida-sin-salpicadura", false);
     r.salpicadura->isVisible = true;
     EXPECT_GE(differing(shot, dry).height, 30) << "the splash's first frame throws no water up";
   }
