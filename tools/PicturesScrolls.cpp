@@ -21,23 +21,30 @@ using namespace art;
 constexpr double kPlane = 1024;  ///< the width of every plane: three copies cover the screen with room
 
 /// `count` spots strewn over a band of the plane by seeded dice, each drawn by `mark` wherever it
-/// falls, repeating with the plane.
+/// falls, repeating with the plane. With a `margin`, no spot lies nearer than that to the plane's
+/// edges: upright things (reeds, wave crests) then never stand on the seam, where they would make the
+/// picture change more from its last column to its first than from one column to the next elsewhere.
 void strew(Canvas& c, std::uint32_t seed, int count, double top, double bottom,
-           const std::function<void(const Point&)>& mark) {
+           const std::function<void(const Point&)>& mark, double margin = 0) {
   Dice dice(seed);
   std::vector<Point> spots;
-  for (int i = 0; i < count; ++i) spots.push_back({dice.between(0, kPlane), dice.between(top, bottom)});
+  for (int i = 0; i < count; ++i)
+    spots.push_back({dice.between(margin, kPlane - margin), dice.between(top, bottom)});
   tiled(c, kPlane, [&] {
     for (const Point& p : spots) mark(p);
   });
 }
 
 /// Short foam strokes over a band of water, larger towards its bottom.
-void waves(Canvas& c, std::uint32_t seed, int count, double top, double bottom, double size) {
-  strew(c, seed, count, top, bottom, [&](const Point& p) {
-    const double s = size * (0.6 + 0.8 * (p.y - top) / std::max(1.0, bottom - top));
-    c.arc(p.x, p.y + s, s, 215, 325, kFoam, std::max(1.5, s / 4));
-  });
+void waves(Canvas& c, std::uint32_t seed, int count, double top, double bottom, double size,
+           double margin = 0) {
+  strew(
+      c, seed, count, top, bottom,
+      [&](const Point& p) {
+        const double s = size * (0.6 + 0.8 * (p.y - top) / std::max(1.0, bottom - top));
+        c.arc(p.x, p.y + s, s, 215, 325, kFoam, std::max(1.5, s / 4));
+      },
+      margin);
 }
 
 /// Tufts of grass over a band.
@@ -136,7 +143,8 @@ void paintNewspaper(Canvas& c) {
 
 void paintPondBank(Canvas& c) {
   skylineFill(c, kPlane, 70, {{3, 10, 0.9}, {8, 5, 0.1}}, 192, kGrass, kGrassDark, 2);
-  strew(c, 22, 16, 90, 150, [&](const Point& p) { reeds(c, p.x, p.y, 0.9); });
+  strew(
+      c, 22, 16, 90, 150, [&](const Point& p) { reeds(c, p.x, p.y, 0.9); }, 40);
   tufts(c, 23, 50, 90, 186, kGrassDark);
 }
 
@@ -170,15 +178,17 @@ void paintNearFields(Canvas& c) {
 void paintBeachSea(Canvas& c) {
   c.rect(0, 40, kPlane, 150, kWater);
   c.rect(0, 40, kPlane, 5, kWaterDeep);
-  waves(c, 71, 60, 54, 180, 8);
-  skylineFill(c, kPlane, 186, {{3, 6, 0.5}, {8, 3, 1.2}}, 194, kFoam);
-  skylineFill(c, kPlane, 194, {{3, 6, 0.5}, {8, 3, 1.2}}, 480, kSand, kSandDark, 2);
-  strew(c, 72, 50, 220, 470, [&](const Point& p) { c.ellipse(p.x, p.y, 3, 2, kSandDark); });
+  waves(c, 71, 60, 54, 180, 8, 24);
+  // The shore's swells are level where the plane wraps, so its edge does not climb across the seam.
+  skylineFill(c, kPlane, 186, {{3, 6, M_PI / 2}, {8, 3, -M_PI / 2}}, 194, kFoam);
+  skylineFill(c, kPlane, 194, {{3, 6, M_PI / 2}, {8, 3, -M_PI / 2}}, 480, kSand, kSandDark, 2);
+  strew(
+      c, 72, 50, 220, 470, [&](const Point& p) { c.ellipse(p.x, p.y, 3, 2, kSandDark); }, 12);
 }
 
 void paintBeachSand(Canvas& c) {
   c.rect(0, 10, kPlane, 86, kSand);
-  skylineFill(c, kPlane, 8, {{7, 3, 0.0}, {16, 1.5, 0.8}}, 14, kSandDark);
+  skylineFill(c, kPlane, 8, {{7, 3, M_PI / 2}, {16, 1.5, M_PI / 2}}, 14, kSandDark);
   Dice dice(73);
   std::vector<Point> prints;
   for (double x = 30; x < kPlane; x += 64) prints.push_back({x, 50 + dice.between(-6, 6)});

@@ -42,18 +42,24 @@ void paintWall(FrameArt& a) {
   Canvas& c = a.c;
   const double w = a.w(), h = a.h();
   const double middle = w - 2 * kOverlap;
-  // The wire coils on top: four a strip, and as many as fit between.
+  // The wire on top: a stake on every strip's edges, so that whatever lies past a strip never shows
+  // through to it (not even in the colour the clear pixels are written in), three coils between two
+  // stakes, and as many coils as fit between the strips.
   auto coil = [&](double x) {
     c.arc(x, kWire / 2 + 1, kWire / 2, 0, 360, kInk, 2);
     c.line(x - 3, 1, x + 3, kWire, kIron, 1.5);
   };
-  for (double u = 8; u < kOverlap; u += 16) {
+  c.rect(0, kWire / 2, w, 2, kIron);
+  for (double u = 16; u < kOverlap; u += 16) {
     coil(u);
     coil(w - kOverlap + u);
   }
-  const int coils = std::max(1, static_cast<int>(std::lround(middle / 16)));
-  for (int i = 0; i < coils; ++i) coil(kOverlap + (i + 0.5) * middle / coils);
-  c.rect(0, kWire / 2, w, 2, kIron);
+  const int coils = std::max(1, static_cast<int>(std::lround((middle - 16) / 16)));
+  for (int i = 0; i < coils; ++i) coil(kOverlap + 8 + (i + 0.5) * (middle - 16) / coils);
+  for (double x : {0.0, kOverlap, w - kOverlap, w}) {
+    c.rect(x - 4, 0, 8, kWire + 2, kIron);
+    c.rect(x - 4, 0, 8, 2, kInk);
+  }
   // The coping along the top.
   c.rect(0, kWire + 2, w, kCoping - kWire - 2, shaded(kStoneWall, 0.8));
   c.rect(0, kWire + 2, w, 3, kInk);
