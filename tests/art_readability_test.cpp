@@ -172,4 +172,152 @@ TEST(ArtReadability, TheOutlineMeasureTellsAHeavyRimFromALightOne) {
   EXPECT_LE(disc(0xFFC8A070u, 0xFF6E5A40u, 3), kLight) << "a rim in a dark hue of its own colour";
 }
 
+// --- the depth of the scenes -------------------------------------------------------------------------
+
+/// How a plane looks where it shows, over the luminance of its solid pixels: its contrast, from its
+/// darkest tone to its lightest (the 2nd and the 98th hundredths), and that darkest tone, its ink.
+struct Look {
+  double contrast = 0, darkest = 255;
+};
+
+Look lookOf(std::vector<double> lum) {
+  if (lum.empty()) return {};
+  std::sort(lum.begin(), lum.end());
+  auto at = [&](double q) { return lum[static_cast<std::size_t>(q * (lum.size() - 1))]; };
+  return {at(0.98) - at(0.02), at(0.02)};
+}
+
+/// One plane of a scene, or a band of things at one depth: rows of a picture outside the sheets,
+/// frames of a sheet, or both.
+struct Layer {
+  const char* what;
+  const char* picture;  ///< under assets/, or nullptr
+  int top, bottom;      ///< the picture's rows that show
+  const char* module;   ///< or nullptr
+  std::vector<std::string> frames;
+};
+
+void addPixels(const sheet_pictures::Picture& p, int x0, int y0, int w, int h, std::vector<double>& lum) {
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x)
+      if (solid(p.at(x, y))) lum.push_back(luminance(p.at(x, y)));
+}
+
+Look lookOf(const Layer& l) {
+  std::vector<double> lum;
+  if (l.picture) {
+    const sheet_pictures::Picture p =
+        sheet_pictures::load(std::string(BRUVELO_BINARY_DIR) + "/assets/" + l.picture);
+    if (!p.loaded) {
+      ADD_FAILURE() << "no picture " << l.picture;
+      return {};
+    }
+    addPixels(p, 0, l.top, p.width, std::min(l.bottom, p.height) - l.top, lum);
+  }
+  if (!l.module) return lookOf(lum);
+  const Sheet* s = builtSheet(l.module);
+  if (!s) return {};
+  for (const std::string& name : l.frames) {
+    const auto f = std::find_if(s->data.frames.begin(), s->data.frames.end(),
+                                [&](const sheets::CuadroHoja& c) { return c.name == name; });
+    if (f == s->data.frames.end()) {
+      ADD_FAILURE() << l.module << " has no frame " << name;
+      continue;
+    }
+    const auto& t = f->textureRect;
+    addPixels(s->image, t.x, t.y, t.width, t.height, lum);
+  }
+  return lookOf(lum);
+}
+
+struct Scene {
+  const char* name;
+  std::vector<Layer> farToNear;
+};
+
+const std::vector<Scene>& scenes() {
+  static const std::vector<Scene> all = {
+      {"the waterside",
+       {
+           {"the sky, its paper and its far ducks",
+            "scrolls/texturaPapel_peque.jpg",
+            0,
+            128,
+            "sprites_nubes",
+            {"patoslejanos.png"}},
+           {"the far shore", "scrolls/scroll_nivel_1_1.png", 0, 96, nullptr, {}},
+           {"the water and what floats on it",
+            "scrolls/scroll_nivel_1_2.png",
+            12,
+            290,
+            "sprites_agua_basuras",
+            {"scroll02-3.png", "scroll02-4.png"}},
+           {"the lane's scenery",
+            nullptr,
+            0,
+            0,
+            "sprites_nivel_1_obstaculos_decorativos",
+            {"cesta.png", "seto.png", "gato.png", "lata.png", "bolsa.png"}},
+           {"the hazards", nullptr, 0, 0, "sprites_pescador", {"pescador.png"}},
+       }},
+      {"the prison",
+       {
+           {"the sky, its paper and its far ducks",
+            "scrolls/texturaPapel_peque.jpg",
+            0,
+            160,
+            "sprites_nubes",
+            {"patoslejanos.png"}},
+           {"the far yard and its fence", "scrolls/scroll_nivel_5_1.png", 0, 120, nullptr, {}},
+           {"the wall and the trees",
+            nullptr,
+            0,
+            0,
+            "sprites_nivel_5_obstaculos_decorativos",
+            {"carcel1.png", "carcel2.png", "ventana_carcel1.png", "arbol1.png", "arbol2.png"}},
+           {"the lane's scenery",
+            nullptr,
+            0,
+            0,
+            "sprites_nivel_5_obstaculos_decorativos",
+            {"seto1.png", "seto2.png", "hier3.png", "lata.png", "bolsa.png"}},
+           {"the hazards",
+            nullptr,
+            0,
+            0,
+            "sprites_nivel_3_obstaculos_decorativos",
+            {"roca.png", "tronco.png"}},
+       }},
+      {"the flight",
+       {
+           {"the sky's paper", "scrolls/texturaPapel_peque.jpg", 0, 480, nullptr, {}},
+           {"the sea", "scrolls/scroll_nivel_8_1.png", 0, 180, nullptr, {}},
+           {"the ducks", nullptr, 0, 0, "sprites_patos", {"pato0001.png", "pato20001.png"}},
+       }},
+  };
+  return all;
+}
+
+/// Rounding and grain: a plane may match the one before it within this.
+constexpr double kSameDepth = 4;
+
+// Atmospheric depth: every plane of a scene is at least as quiet (less contrast) and as light in its
+// ink (a lighter darkest tone) as the one before it, from the hazards of the lane back to the sky.
+TEST(ArtReadability, EveryScenesPlanesGrowLighterAndQuieterFurtherBack) {
+  for (const Scene& s : scenes()) {
+    SCOPED_TRACE(s.name);
+    std::vector<Look> looks;
+    for (const Layer& l : s.farToNear) looks.push_back(lookOf(l));
+    for (std::size_t i = 0; i + 1 < looks.size(); ++i) {
+      const Layer &far = s.farToNear[i], &near = s.farToNear[i + 1];
+      SCOPED_TRACE(std::string(far.what) + " (contrast " + std::to_string(looks[i].contrast) + ", darkest " +
+                   std::to_string(looks[i].darkest) + ") behind " + near.what + " (contrast " +
+                   std::to_string(looks[i + 1].contrast) + ", darkest " +
+                   std::to_string(looks[i + 1].darkest) + ")");
+      EXPECT_LE(looks[i].contrast, looks[i + 1].contrast + kSameDepth) << "the plane behind is louder";
+      EXPECT_GE(looks[i].darkest, looks[i + 1].darkest - kSameDepth) << "the plane behind is inked darker";
+    }
+  }
+}
+
 }  // namespace

@@ -37,11 +37,11 @@ double luminance(const Colour& c) {
   return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
 }
 
+}  // namespace
+
 Colour blend(const Colour& a, const Colour& b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
 }
-
-}  // namespace
 
 Colour hazed(const Colour& c, double far) {
   if (far <= 0) return c;
@@ -51,7 +51,7 @@ Colour hazed(const Colour& c, double far) {
 
 Colour hazedInk(const Colour& paint, double far) {
   if (far <= 0) return kInk;
-  const double k = 0.5 + 0.3 * far;
+  const double k = 0.5 + 0.45 * far;
   return {paint.r * k, paint.g * k, paint.b * k, paint.a};
 }
 

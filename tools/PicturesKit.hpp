@@ -88,6 +88,9 @@ inline const Colour kLily = Colour::rgb(108, 170, 104);
 inline const Colour kField = Colour::rgb(206, 214, 130);
 inline const Colour kFieldGreen = Colour::rgb(164, 198, 118);
 
+/// The colour `t` of the way from a to b (keeping a's alpha).
+Colour blend(const Colour& a, const Colour& b, double t);
+
 /// Atmospheric depth, the one rule of every scene's planes and scenery: a thing seen `far` of the way
 /// from the running lane (0) to the horizon (1) leans towards the paper of the sky, greyer and paler,
 /// so that whatever lies further back is lighter and quieter than what stands before it.

@@ -228,6 +228,11 @@ void paintSwayingWeed(FrameArt& a) {
     grassTuft(a.c, Xf{a.w() / 2, a.h(), 1}, a.w() - 14, a.h() - 10, 5, sway * 10, a.line());
     return;
   }
+  // The bulrush stands in the lake: a pool of its water round its foot, a ripple on it.
+  const sheets::Rect& k = a.frame.spriteColorRect;
+  const double foot = a.h() - 6;
+  a.c.ellipse(a.w() / 2, foot, k.width / 2.0 - 2, 5.5, art::hazed(art::kWater, 0.45));
+  a.c.arc(a.w() / 2 + 4, foot - 2, k.width / 2.0 - 12, 20, 160, art::hazed(art::kFoam, 0.2), 1.5);
   for (int i = -1; i <= 1; ++i) {
     const double tipX = a.w() / 2 + i * 12 + sway * 12 * (1 + i * 0.2), tipY = 12 + std::abs(i) * 10;
     const Point stalk[] = {{a.w() / 2 + i * 5, a.h()}, {tipX, tipY + 20}};
@@ -555,7 +560,7 @@ constexpr SheetPainter kPainters[] = {
     {"sprites_nivel_5_obstaculos_decorativos", "carcel", behindLane<paintWall>},
     {"sprites_nivel_5_obstaculos_decorativos", "ventana_carcel", behindLane<paintCellWindow>},
     {"sprites_nivel_5_obstaculos_decorativos", "arbol", behindLane<paintTree>},
-    {"sprites_nivel_5_obstaculos_decorativos", "seto", inLane<paintHedge>},
+    {"sprites_nivel_5_obstaculos_decorativos", "seto", behindLane<paintHedge>},
     {"sprites_nivel_5_obstaculos_decorativos", "seto1.png", inLane<paintHedge>},
     {"sprites_nivel_5_obstaculos_decorativos", "seto2.png", inLane<paintHedge>},
     {"sprites_nivel_5_obstaculos_decorativos", "hier", inLane<paintLowGrass>},
