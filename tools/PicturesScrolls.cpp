@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "tools/Pictures.hpp"
@@ -97,10 +98,12 @@ void paintPaperSmall(Canvas& c) {
   for (int y = 0; y < kTint; ++y)
     c.rect(0, y, kPlane, 1, blend(kNewsprint, kSky, 0.55 * std::pow(1 - y / kTint, 1.5)));
 
-  // Print showing through from the back of the page: columns 128 wide, so eight to a plane.
+  // Print showing through from the back of the page, above the lines: columns 128 wide, so eight to a
+  // plane.
+  constexpr double kLinesTop = 205;
   Dice print(61);
   for (double x = 10; x < kPlane; x += 128)
-    for (double y = 8 + print.between(0, 40); y < h - 8; y += 9) {
+    for (double y = 8 + print.between(0, 40); y < kLinesTop - 12; y += 9) {
       if (print.whole(0, 9) == 0) y += 18;  // the gap before a new story
       const double len = print.whole(0, 5) == 0 ? print.between(30, 90) : 108;
       c.rect(x, y, len, 3, blend(kNewsprint, kPrint, 0.055));
@@ -133,17 +136,24 @@ void paintPaperSmall(Canvas& c) {
     }
   });
 
-  // The water's and the wind's strokes, longer, stronger and further apart towards the bottom.
-  strew(
-      c, 63, 64, 300, h - 10,
-      [&](const Point& p) {
-        const double k = (p.y - 300) / (h - 310);
-        const double len = 30 + 130 * k, width = 1.3 + 1.5 * k;
-        const Colour stroke = blend(kNewsprint, kWaterDeep, 0.3 + 0.25 * k);
-        c.line(p.x - len / 2, p.y, p.x + len / 2, p.y, stroke, width);
-        c.line(p.x + len / 2 + 8, p.y, p.x + len / 2 + 8 + len * 0.2, p.y, stroke, width);
-      },
-      100);
+  // Lower down, a screen of broken horizontal lines, as the comics draw water and speed: the lake
+  // under the launch, the wind over the sea in the flight (the runners' planes hide it). Its lines
+  // grow thicker, darker and less broken towards the bottom.
+  Dice dashes(63);
+  for (double y = kLinesTop; y < h - 4; y += 6) {
+    const double k = (y - kLinesTop) / (h - kLinesTop);
+    const Colour ink = blend(kNewsprint, kWaterDeep, 0.22 + 0.38 * k);
+    const double width = 1.2 + 1.3 * k, gapShare = 0.6 - 0.4 * k;
+    std::vector<std::pair<double, double>> runs;  // from, length, within one period
+    for (double x = dashes.between(0, 60); x < kPlane;) {
+      const double len = dashes.between(20, 60 + 120 * k);
+      if (dashes.between(0, 1) > gapShare) runs.push_back({x, len});
+      x += len + dashes.between(8, 30);
+    }
+    tiled(c, kPlane, [&] {
+      for (const auto& [x, len] : runs) c.line(x, y, x + len, y, ink, width);
+    });
+  }
   paperGrain(c, 3, 10, static_cast<int>(kPlane));
 }
 

@@ -274,7 +274,13 @@ void paintShoreRipple(FrameArt& a) {
   std::vector<Point> area = foam;
   area.push_back({w - 6, h});
   area.push_back({6, h});
-  poly(a.c, Xf{}, area, art::kWater, a.line());
+  // The lake's edge, not a stream: no rim round the water, the foam on its edge and the strokes of
+  // its ripples behind.
+  poly(a.c, Xf{}, area, art::kWater, 0);
+  for (int i = 1; i <= 2; ++i) {
+    const double y = top + (h - top) * i / 3.0;
+    a.c.line(20 + 14 * i, y, w - 20 - 22 * i, y, art::kWaterDeep, 2);
+  }
   a.c.line(foam, art::kFoam, 4);
 }
 

@@ -240,25 +240,27 @@ void paintNoteSheet(FrameArt& a) {
 /// Two posters: the hero's face on a "wanted" sheet, and the newspaper's advertisement.
 void paintPoster(FrameArt& a) {
   Canvas& c = a.c;
-  const double w = a.w(), h = a.h(), line = a.line();
-  c.rect(3, 3, w - 6, h - 6, kPaperSheet);
+  const double w = a.w(), h = a.h();
+  const Pen pen = a.pen();
+  const Colour sheet = pen.paint(kPaperSheet), ink = pen.ink(sheet), print = pen.paint(art::kShadow);
+  c.rect(3, 3, w - 6, h - 6, sheet);
   if (a.step == 0) {
-    c.outline(10, 12, w - 20, h * 0.62, art::kInk, 2);
+    c.outline(10, 12, w - 20, h * 0.62, ink, std::min(2.0, pen.width));
     figure::Pose p;
     p.mouth = figure::Mouth::Grin;
     c.clip(10, 12, w - 20, h * 0.62);
-    figure::draw(c, figure::heroLook(), p, Xf{w / 2 - 4, 12 + h * 0.62 + 16, 1.05}, line);
+    figure::draw(c, figure::heroLook(), p, Xf{w / 2 - 4, 12 + h * 0.62 + 16, 1.05}, pen.width);
     c.unclip();
-    for (int i = 0; i < 3; ++i) c.rect(14, h * 0.72 + i * 9, w - 28, 4, art::kShadow);
+    for (int i = 0; i < 3; ++i) c.rect(14, h * 0.72 + i * 9, w - 28, 4, print);
   } else {
-    c.rect(3, 3, w - 6, 26, art::kRed);
+    c.rect(3, 3, w - 6, 26, pen.paint(art::kRed));
     c.textCentred("VUSQUEL", w / 2, 16, c.fitSize("VUSQUEL", 18, w - 14, art::kBodyFace, true), art::kWhite,
                   art::kBodyFace, true);
-    newspaper(c, Xf{w / 2, h * 0.55, 1, -8}, w * 0.7, h * 0.34, kThinLine);
-    for (int i = 0; i < 2; ++i) c.rect(12, h * 0.8 + i * 9, w - 24, 4, art::kShadow);
+    newspaper(c, Xf{w / 2, h * 0.55, 1, -8}, w * 0.7, h * 0.34, penFor(a.role, kThinLine));
+    for (int i = 0; i < 2; ++i) c.rect(12, h * 0.8 + i * 9, w - 24, 4, print);
   }
-  c.outline(3, 3, w - 6, h - 6, kInk, line);
-  c.ellipse(w / 2, 8, 3, 3, art::kRed, kInk, 1.5);  // the pin
+  c.outline(3, 3, w - 6, h - 6, ink, pen.width);
+  oval(c, Xf{}, w / 2, 8, 3, 3, art::kRed, penFor(a.role, 1.5));  // the pin
 }
 
 /// A street door: panels, a knocker, a step.
@@ -672,7 +674,7 @@ constexpr SheetPainter kPainters[] = {
     {"sprites_nivel_4_obstaculos_decorativos", "ladrillos", paintBricks},
     {"sprites_nivel_4_obstaculos_decorativos", "maceta", paintFlowerpot},
     {"sprites_nivel_4_obstaculos_decorativos", "nota", paintStreetNote},
-    {"sprites_nivel_4_obstaculos_decorativos", "poster", paintPoster},
+    {"sprites_nivel_4_obstaculos_decorativos", "poster", behindLane<paintPoster>},
     {"sprites_nivel_4_obstaculos_decorativos", "puerta.png", paintDoor},
     {"sprites_nivel_4_obstaculos_decorativos", "sujeta_maceta.png", paintPotBracket},
     {"sprites_nivel_4_obstaculos_decorativos", "ventana", paintWindow},
