@@ -288,6 +288,12 @@ const std::vector<Scene>& scenes() {
             "sprites_nivel_3_obstaculos_decorativos",
             {"roca.png", "tronco.png"}},
        }},
+      {"the launch",
+       {
+           {"the sky and the lake on the paper", "scrolls/texturaPapel_peque.jpg", 0, 608, nullptr, {}},
+           {"the lake's ripples", nullptr, 0, 0, "sprites_nivel_6_cohete", {"agua.png", "agua2.png"}},
+           {"the bank", nullptr, 0, 0, "sprites_nivel_6_bruvelo", {"suelo.png"}},
+       }},
       {"the flight",
        {
            {"the sky's paper", "scrolls/texturaPapel_peque.jpg", 0, 480, nullptr, {}},
