@@ -1,7 +1,8 @@
 #pragma once
 // What every painter of the sheet art shares: the frame it draws, a local frame of reference for
-// figures and things, and shapes with the house outline (flat colours, one shade, an ink rim of one
-// weight whatever the scale).
+// figures and things, and shapes with the house outline (flat colours, one shade, a rim of one weight
+// whatever the scale). The rim's ink follows what the frame is to the player (`Role`): black and heavy
+// on the cast and on everything that costs a life, lighter on the scenery.
 //
 // A painter draws in its frame's logical box, (0, 0) at the top-left of the `spriteSourceSize`, y
 // downwards; the caller has moved that box to the frame's place in the sheet image and clipped it to
