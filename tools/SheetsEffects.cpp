@@ -263,24 +263,34 @@ void paintCloud(FrameArt& a) {
 
 /// A line of far-off ducks.
 void paintFarDucks(FrameArt& a) {
+  // Far off in the sky, by the depth rule: the line of a duck seen at the horizon, thin and pale.
+  const Colour far = art::hazedInk(art::hazed(art::kDuckBody, 0.9), 0.9);
   for (int i = 0; i < 4; ++i) {
     const double x = 16 + i * 24, y = 14 + (i % 2) * 10;
-    stroke(a.c, Xf{x, y, 1}, {{-9, -2}, {-4, 2}, {0, 0}, {4, 2}, {9, -2}}, 2.5);
+    stroke(a.c, Xf{x, y, 1}, {{-9, -2}, {-4, 2}, {0, 0}, {4, 2}, {9, -2}}, 2, far);
   }
 }
 
-/// Rings on the lake: arcs of a ripple spreading out.
+/// Water on the lake, drawn as the comics draw it: a pale lens of the lake's blue with the strokes of
+/// its ripples across it, far off (the upper one) or nearer.
 void paintRipples(FrameArt& a) {
   const double w = a.w(), h = a.h();
+  const double far = a.name == "agua.png" ? 0.6 : 0.35;
+  std::vector<Point> lens;
+  for (int k = 0; k <= 32; ++k) {
+    const double ang = 2 * M_PI * k / 32;
+    lens.push_back({w / 2 + (w / 2 - 2) * std::cos(ang), h / 2 + 2 + (h / 2 - 3) * std::sin(ang)});
+  }
+  a.c.polygon(lens, art::hazed(art::kWater, far));
   for (int i = 0; i < 3; ++i) {
-    const double rx = w / 2 - 4 - i * (w / 7), ry = h / 2 - 3 - i * 2;
+    const double rx = w / 2 - 10 - i * (w / 7), ry = h / 2 - 4 - i * 2;
     if (rx < 6 || ry < 2) break;
     std::vector<Point> arcPts;
     for (int k = 0; k <= 20; ++k) {
       const double ang = M_PI * (0.05 + 0.9 * k / 20.0);
       arcPts.push_back({w / 2 + rx * std::cos(ang + M_PI), h / 2 + ry * std::sin(ang + M_PI) + ry});
     }
-    a.c.line(arcPts, i == 0 ? art::kWaterDeep : art::kWater, 3);
+    a.c.line(arcPts, art::hazed(i == 0 ? art::kWaterDeep : art::kFoam, far), 2.5);
   }
 }
 
@@ -298,7 +308,13 @@ void paintShoreRipple(FrameArt& a) {
   std::vector<Point> area = foam;
   area.push_back({w - 6, h});
   area.push_back({6, h});
-  poly(a.c, Xf{}, area, art::kWater, a.line());
+  // The lake's edge, not a stream: no rim round the water, the foam on its edge and the strokes of
+  // its ripples behind.
+  poly(a.c, Xf{}, area, art::kWater, 0);
+  for (int i = 1; i <= 2; ++i) {
+    const double y = top + (h - top) * i / 3.0;
+    a.c.line(20 + 14 * i, y, w - 20 - 22 * i, y, art::kWaterDeep, 2);
+  }
   a.c.line(foam, art::kFoam, 4);
 }
 
