@@ -302,7 +302,7 @@ const Recorrido kRecorridos[] = {
      {{372, "intro"}, {2570, "resultados"}, {2629, "tarjetas"}},
      700,
      600,
-     fPanelesCorredor({{"tarjetas", 417, 136, 0x2B2B2B, "the title SPUTNIK of card 2, the next one"}}),
+     fPanelesCorredor({{"tarjetas", 372, 152, 0x2B2B2B, "the title SPUTNIK of card 2, the next one"}}),
      fSecuenciaCorredor("carcel", 2),
      fMeta(2),
      Grabacion{1, true}},
