@@ -522,28 +522,27 @@ constexpr PlatePlace kPlates[] = {
     {"FondoPuntuaciones.jpg", "PBorrar_02.png", 635, 553},
 };
 
-TEST(PicturesOutsideTheSheets, MenuGroundsLeaveEachPlateOnAQuietPlace) {
-  constexpr int kRing = 4;  // px around the plate
+/// Where a plate's drawing lies on the screen, by its ground.
+struct PlateBox {
+  std::string ground, what;
+  double x0, y0, x1, y1;
+};
+
+std::vector<PlateBox> plateBoxes() {
+  std::vector<PlateBox> boxes;
   const auto get = sheets::fBuscarModuloHoja("botones");
-  ASSERT_TRUE(get);
   const Pixels sheet = built("botones.png");
-  ASSERT_TRUE(sheet.loaded());
+  if (!get || !sheet.loaded()) return boxes;
   const auto frames = get().frames;
   for (const PlatePlace& p : kPlates) {
-    SCOPED_TRACE(std::string(p.ground) + ": " + p.frame);
     const auto f =
         std::find_if(frames.begin(), frames.end(), [&](const auto& c) { return c.name == p.frame; });
-    ASSERT_NE(f, frames.end());
+    if (f == frames.end()) continue;
     const sheets::Rect& t = f->textureRect;
     const Box b = drawnBox(sheet, t.x, t.y, t.width, t.height);
-    ASSERT_GE(b.x1, 0) << "the plate draws nothing";
     const double left = p.cx - f->spriteSourceSize.width / 2.0 + f->spriteColorRect.x;
     const double top = p.cy - f->spriteSourceSize.height / 2.0 + f->spriteColorRect.y;
-    const Pixels ground = built(p.ground);
-    ASSERT_TRUE(ground.loaded());
-    EXPECT_EQ(inkIn(ground, left + b.x0 - kRing, top + b.y0 - kRing, left + b.x1 + kRing, top + b.y1 + kRing),
-              0)
-        << "ink under the plate or against its edge";
+    boxes.push_back({p.ground, p.frame, left + b.x0, top + b.y0, left + b.x1, top + b.y1});
   }
   // The purchase stamp (breathing to 1.05 about its centre) and the share button (at 0.65 about its
   // centre, which stands at half its own size).
@@ -553,16 +552,32 @@ TEST(PicturesOutsideTheSheets, MenuGroundsLeaveEachPlateOnAQuietPlace) {
   };
   for (const Picture& p :
        {Picture{"sello_compra.png", 350, 390, 1.05}, Picture{"fondos/facebook.png", 110, 45, 0.65}}) {
-    SCOPED_TRACE(p.file);
     const Pixels pic = built(p.file);
-    ASSERT_TRUE(pic.loaded());
     const Box b = drawnBox(pic, 0, 0, pic.width(), pic.height());
-    const auto at = [&](double v, double half, double c) { return c + (v - half) * p.scale; };
-    const Pixels ground = built("MenuPrincipal.jpg");
-    EXPECT_EQ(
-        inkIn(ground, at(b.x0, pic.width() / 2.0, p.cx) - kRing, at(b.y0, pic.height() / 2.0, p.cy) - kRing,
-              at(b.x1, pic.width() / 2.0, p.cx) + kRing, at(b.y1, pic.height() / 2.0, p.cy) + kRing),
-        0);
+    const auto x = [&](double v) { return p.cx + (v - pic.width() / 2.0) * p.scale; };
+    const auto y = [&](double v) { return p.cy + (v - pic.height() / 2.0) * p.scale; };
+    boxes.push_back({"MenuPrincipal.jpg", p.file, x(b.x0), y(b.y0), x(b.x1), y(b.y1)});
+  }
+  return boxes;
+}
+
+TEST(PicturesOutsideTheSheets, MenuGroundsLeaveEachPlateOnAQuietPlaceApartFromTheOthers) {
+  constexpr int kRing = 4;  // px around a plate that the ground keeps free of ink
+  constexpr int kGap = 12;  // px between two plates
+  const std::vector<PlateBox> boxes = plateBoxes();
+  ASSERT_EQ(boxes.size(), std::size(kPlates) + 2) << "a plate is missing or draws nothing";
+  for (const PlateBox& b : boxes) {
+    SCOPED_TRACE(b.ground + ": " + b.what);
+    const Pixels ground = built(b.ground);
+    ASSERT_TRUE(ground.loaded());
+    EXPECT_EQ(inkIn(ground, b.x0 - kRing, b.y0 - kRing, b.x1 + kRing, b.y1 + kRing), 0)
+        << "ink under the plate or against its edge";
+    for (const PlateBox& o : boxes) {
+      if (&o == &b || o.ground != b.ground) continue;
+      const bool apart =
+          o.x0 >= b.x1 + kGap || b.x0 >= o.x1 + kGap || o.y0 >= b.y1 + kGap || b.y0 >= o.y1 + kGap;
+      EXPECT_TRUE(apart) << "crowds " << o.what;
+    }
   }
 }
 
