@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev libcairo2-dev libpng-dev
   clang libclang-rt-dev
-  fonts-dejavu-core fonts-cherrybomb
+  fonts-dejavu-core fonts-eurofurence fonts-cherrybomb
 )
 
 missing=()

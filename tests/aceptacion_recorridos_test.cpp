@@ -249,7 +249,7 @@ std::vector<Pixel> fGameOver(const char* panel, const char* menu) {
           {panel, 615, 558, 0xFFFFFF, "a letter of its CONTINUAR"},
           {panel, 92, 417, 0xF6F1E5, "the pop-up card"},
           {menu, 650, 150, 0xBD2534, "the main menu's play button"},
-          {menu, 694, 110, 0xFFFFFF, "the J of its JUGAR"}};
+          {menu, 712, 110, 0xFFFFFF, "the J of its JUGAR"}};
 }
 
 /// The screens of a runner's game: its card's key, then the finish and the next card, or the game over.
@@ -280,15 +280,15 @@ const Recorrido kRecorridos[] = {
      0,
      {{"logo-vusquel", 5, 5, 0xE6E6E6, "the logo screen's light-grey ground"},
       {"opciones", 800, 80, 0xBD2534, "the options' back button"},
-      {"opciones", 241, 412, 0xBD2534, "the M of MEDIO, the difficulty the options show"},
-      {"puntuaciones", 600, 520, 0xBD2534, "the records' delete button"},
-      {"puntuaciones", 57, 131, 0xFFFFFF, "the column sign's MEDIO"},
+      {"opciones", 259, 406, 0xBD2534, "the M of MEDIO, the difficulty the options show"},
+      {"puntuaciones", 548, 572, 0xBD2534, "the records' delete button"},
+      {"puntuaciones", 78, 255, 0xFFFFFF, "the column sign's MEDIO"},
       {"vinetas", 376, 150, 0x2B2B2B, "the title LA LEY of card 1"},
       {"vinetas", 140, 232, 0xC34854, "the BRUVELO of card 1's title"},
       {"vinetas", 780, 90, 0xBD2534, "the cards' back button"},
       {"menu-final", 650, 150, 0xBD2534, "the main menu's play button"},
-      {"menu-final", 694, 110, 0xFFFFFF, "the J of its JUGAR"},
-      {"menu-final", 470, 340, 0xBD2534, "the records button"}},
+      {"menu-final", 712, 110, 0xFFFFFF, "the J of its JUGAR"},
+      {"menu-final", 544, 380, 0xBD2534, "the records button"}},
      {kLogo, kMenu, kOpciones, kCreditos, kMenu, kRecords, kMenu, kCartas, kMenu},
      [](const Partida& p) {
        EXPECT_EQ(testing_rig::readText(p.documentos / "opciones.txt"), "medio/1/1/1/0/")
@@ -302,7 +302,7 @@ const Recorrido kRecorridos[] = {
      {{372, "intro"}, {2570, "resultados"}, {2629, "tarjetas"}},
      700,
      600,
-     fPanelesCorredor({{"tarjetas", 417, 136, 0x2B2B2B, "the title SPUTNIK of card 2, the next one"}}),
+     fPanelesCorredor({{"tarjetas", 372, 152, 0x2B2B2B, "the title SPUTNIK of card 2, the next one"}}),
      fSecuenciaCorredor("carcel", 2),
      fMeta(2),
      Grabacion{1, true}},

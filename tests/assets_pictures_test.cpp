@@ -1,8 +1,9 @@
 // The generated pictures outside the sheets: each one the game loads by name exists at the size its
 // placing needs, no two are the same, the ".jpg" ones are opaque, the scroll planes repeat without a
 // seam, the newspaper frames leave the play area clear, the gauge masks show and hide exactly what
-// the gauges need, the places the screens keep for their own parts stay clear, the contact sheet
-// draws, and two runs of the generator give the same bytes.
+// the gauges need, the places the screens keep for their own parts stay clear, the interface's icons
+// keep clear of their counts, the contact sheet draws, and two runs of the generator give the same
+// bytes.
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -451,22 +452,8 @@ constexpr KeptPlace kKept[] = {
     {"the back button lies over the credits' right part", "fondos/creditos_3.png", 650, 0, 170, 600,
      Keep::Clear},
     {"the help screen writes its first line there", "fondo_ayuda.png", 0, 0, 405, 100, Keep::Clear},
-    {"the share button", "MenuPrincipal.jpg", 38 + kMx, 16 + kMy, 144, 58, Keep::Ground},
-    {"the play button", "MenuPrincipal.jpg", 619 + kMx, 46 + kMy, 342, 144, Keep::Ground},
-    {"the options button", "MenuPrincipal.jpg", 577 + kMx, 196 + kMy, 386, 128, Keep::Ground},
-    {"the records button", "MenuPrincipal.jpg", 456 + kMx, 315 + kMy, 488, 130, Keep::Ground},
-    {"the purchase stamp, breathing to 1.05", "MenuPrincipal.jpg", 224 + kMx, 264 + kMy, 252, 252,
-     Keep::Ground},
-    {"the vibration switch", "FondoOpciones.jpg", 98 + kMx, 196 + kMy, 230, 118, Keep::Ground},
-    {"the difficulty switch", "FondoOpciones.jpg", 66 + kMx, 327 + kMy, 458, 126, Keep::Ground},
-    {"the music switch", "FondoOpciones.jpg", 681 + kMx, 260 + kMy, 170, 94, Keep::Ground},
-    {"the sounds switch", "FondoOpciones.jpg", 394 + kMx, 519 + kMy, 224, 112, Keep::Ground},
-    {"the back button", "FondoOpciones.jpg", 717 + kMx, 0 + kMy, 246, 112, Keep::Ground},
     {"the hidden credits corner stays plain", "FondoOpciones.jpg", 820 + kMx, 520 + kMy, 170, 160,
      Keep::Ground},
-    {"the column sign", "FondoPuntuaciones.jpg", 8 + kMx, 103 + kMy, 214, 228, Keep::Ground},
-    {"the delete button", "FondoPuntuaciones.jpg", 528 + kMx, 488 + kMy, 213, 130, Keep::Ground},
-    {"the back button", "FondoPuntuaciones.jpg", 717 + kMx, 0 + kMy, 246, 112, Keep::Ground},
 };
 
 TEST(PicturesOutsideTheSheets, PlacesKeptForTheScreensPartsStayClear) {
@@ -483,38 +470,176 @@ TEST(PicturesOutsideTheSheets, PlacesKeptForTheScreensPartsStayClear) {
   }
 }
 
-/// The records screen writes each figure at its point, lowered a quarter of its height and turned
-/// -15 degrees, shifting left as it grows: about 160 x 60 around its centre must stay plain.
-struct FigurePlace {
-  const char* why;
-  int x, y;
-  int w, h;
+/// Ink, as the menus draw their labels, plates and rules: strongly coloured or dark. Paper, the
+/// grounds' pale shapes and the shadows are not.
+bool ink(std::uint32_t argb) {
+  const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+  return std::max({r, g, b}) - std::min({r, g, b}) > 60 || r + g + b < 3 * 140;
+}
+
+/// Counts the ink of `pic` inside the box, given in screen coordinates (the grounds' top-left at
+/// (-95, -40)).
+int inkIn(const Pixels& pic, double x0, double y0, double x1, double y1) {
+  int n = 0;
+  for (int y = std::max(0, int(y0) + kMy); y <= std::min(pic.height() - 1, int(y1) + kMy); ++y)
+    for (int x = std::max(0, int(x0) + kMx); x <= std::min(pic.width() - 1, int(x1) + kMx); ++x)
+      n += ink(pic.at(x, y));
+  return n;
+}
+
+/// The box of a picture's drawn pixels inside (x, y, w, h) of it; empty when nothing is drawn.
+struct Box {
+  int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
 };
-constexpr FigurePlace kFigures[] = {
-    {"card 1's record", 270, 110, 160, 60},   {"card 2's record", 297, 195, 160, 60},
-    {"card 3's record", 150, 350, 160, 60},   {"card 4's record", 177, 430, 160, 60},
-    {"card 5's record", 360, 295, 160, 60},   {"card 6's record", 387, 375, 160, 60},
-    {"card 7's record", 580, 235, 160, 60},   {"card 8's record", 607, 320, 160, 60},
-    {"card 9's record", 800, 180, 160, 60},   {"card 10's record", 827, 260, 160, 60},
-    {"the total, larger", 590, 444, 200, 70},
+Box drawnBox(const Pixels& pic, int x, int y, int w, int h) {
+  Box b;
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      if (pic.alpha(x + i, y + j) != 0) {
+        b.x0 = std::min(b.x0, i), b.y0 = std::min(b.y0, j);
+        b.x1 = std::max(b.x1, i), b.y1 = std::max(b.y1, j);
+      }
+  return b;
+}
+
+/// The menus' plates are frames of the buttons' sheet placed by their centre; a plate may be smaller
+/// than its frame, and around the plate itself the ground stays free of ink, so that it reads alone.
+struct PlatePlace {
+  const char* ground;
+  const char* frame;
+  double cx, cy;  ///< the frame's centre on the screen
+};
+constexpr PlatePlace kPlates[] = {
+    {"MenuPrincipal.jpg", "Jugar.png", 790, 118},
+    {"MenuPrincipal.jpg", "opciones.png", 770, 260},
+    {"MenuPrincipal.jpg", "puntuaciones.png", 700, 380},
+    {"FondoOpciones.jpg", "BotonMenu.png", 840, 55},
+    {"FondoOpciones.jpg", "OVibracionOn.png", 213, 255},
+    {"FondoOpciones.jpg", "ODificil.png", 295, 390},
+    {"FondoOpciones.jpg", "OMusicaOn.png", 766, 307},
+    {"FondoOpciones.jpg", "OSonidoOn.png", 506, 575},
+    {"FondoPuntuaciones.jpg", "BotonMenu.png", 840, 55},
+    {"FondoPuntuaciones.jpg", "PBorrar_02.png", 635, 553},
 };
 
-TEST(PicturesOutsideTheSheets, RecordsGroundKeepsEachFiguresPlacePlain) {
-  constexpr std::uint32_t kGround = 0xFFE6E6E6u;
+/// Where a plate's drawing lies on the screen, by its ground.
+struct PlateBox {
+  std::string ground, what;
+  double x0, y0, x1, y1;
+};
+
+std::vector<PlateBox> plateBoxes() {
+  std::vector<PlateBox> boxes;
+  const auto get = sheets::fBuscarModuloHoja("botones");
+  const Pixels sheet = built("botones.png");
+  if (!get || !sheet.loaded()) return boxes;
+  const auto frames = get().frames;
+  for (const PlatePlace& p : kPlates) {
+    const auto f =
+        std::find_if(frames.begin(), frames.end(), [&](const auto& c) { return c.name == p.frame; });
+    if (f == frames.end()) continue;
+    const sheets::Rect& t = f->textureRect;
+    const Box b = drawnBox(sheet, t.x, t.y, t.width, t.height);
+    const double left = p.cx - f->spriteSourceSize.width / 2.0 + f->spriteColorRect.x;
+    const double top = p.cy - f->spriteSourceSize.height / 2.0 + f->spriteColorRect.y;
+    boxes.push_back({p.ground, p.frame, left + b.x0, top + b.y0, left + b.x1, top + b.y1});
+  }
+  // The purchase stamp (breathing to 1.05 about its centre) and the share button (at 0.65 about its
+  // centre, which stands at half its own size).
+  struct Picture {
+    const char* file;
+    double cx, cy, scale;
+  };
+  for (const Picture& p :
+       {Picture{"sello_compra.png", 350, 390, 1.05}, Picture{"fondos/facebook.png", 110, 45, 0.65}}) {
+    const Pixels pic = built(p.file);
+    const Box b = drawnBox(pic, 0, 0, pic.width(), pic.height());
+    const auto x = [&](double v) { return p.cx + (v - pic.width() / 2.0) * p.scale; };
+    const auto y = [&](double v) { return p.cy + (v - pic.height() / 2.0) * p.scale; };
+    boxes.push_back({"MenuPrincipal.jpg", p.file, x(b.x0), y(b.y0), x(b.x1), y(b.y1)});
+  }
+  return boxes;
+}
+
+TEST(PicturesOutsideTheSheets, MenuGroundsLeaveEachPlateOnAQuietPlaceApartFromTheOthers) {
+  constexpr int kRing = 4;  // px around a plate that the ground keeps free of ink
+  constexpr int kGap = 12;  // px between two plates
+  const std::vector<PlateBox> boxes = plateBoxes();
+  ASSERT_EQ(boxes.size(), std::size(kPlates) + 2) << "a plate is missing or draws nothing";
+  for (const PlateBox& b : boxes) {
+    SCOPED_TRACE(b.ground + ": " + b.what);
+    const Pixels ground = built(b.ground);
+    ASSERT_TRUE(ground.loaded());
+    EXPECT_EQ(inkIn(ground, b.x0 - kRing, b.y0 - kRing, b.x1 + kRing, b.y1 + kRing), 0)
+        << "ink under the plate or against its edge";
+    for (const PlateBox& o : boxes) {
+      if (&o == &b || o.ground != b.ground) continue;
+      const bool apart =
+          o.x0 >= b.x1 + kGap || b.x0 >= o.x1 + kGap || o.y0 >= b.y1 + kGap || b.y0 >= o.y1 + kGap;
+      EXPECT_TRUE(apart) << "crowds " << o.what;
+    }
+  }
+}
+
+/// The records screen writes each figure from its point, turned -15 degrees about the top-left corner
+/// of its text, moved 10 px left (the total 14) and 2 down for each digit past the first: the box of
+/// the widest figure a record holds (six digits, 144 x 41 at the body face's 35 px; the total seven,
+/// 217 x 53 at 45 px) shows no ink of the ground (the labels, the table's rules, the tab).
+struct FigurePlace {
+  const char* why;
+  double x, y, step, w, h;
+  int digits;
+};
+constexpr FigurePlace kFigures[] = {
+    {"card 1's record", 270, 110, 10, 144, 41, 6}, {"card 2's record", 297, 195, 10, 144, 41, 6},
+    {"card 3's record", 150, 350, 10, 144, 41, 6}, {"card 4's record", 177, 430, 10, 144, 41, 6},
+    {"card 5's record", 360, 295, 10, 144, 41, 6}, {"card 6's record", 387, 375, 10, 144, 41, 6},
+    {"card 7's record", 580, 235, 10, 144, 41, 6}, {"card 8's record", 607, 320, 10, 144, 41, 6},
+    {"card 9's record", 800, 180, 10, 144, 41, 6}, {"card 10's record", 827, 260, 10, 144, 41, 6},
+    {"the total", 590, 444, 14, 217, 53, 7},
+};
+
+TEST(PicturesOutsideTheSheets, RecordsGroundKeepsEachFiguresBoxFreeOfInk) {
   const Pixels pic = built("FondoPuntuaciones.jpg");
   ASSERT_TRUE(pic.loaded());
   const double c = std::cos(15 * M_PI / 180), s = std::sin(15 * M_PI / 180);
   for (const FigurePlace& f : kFigures) {
     SCOPED_TRACE(f.why);
-    const double cx = f.x + kMx, cy = f.y + 10 + kMy;  // the figure's centre in the picture
+    // The text's top-left corner on the screen; the text runs along (c, -s) and down along (s, c).
+    const double ox = f.x - (f.digits - 1) * f.step, oy = f.y + (f.digits - 1) * 2 + f.h / 4;
     int drawn = 0;
-    for (int y = int(cy) - f.w; y <= int(cy) + f.w; ++y)
-      for (int x = int(cx) - f.w; x <= int(cx) + f.w; ++x) {
-        // Into the figure's own frame, turned back by 15 degrees.
-        const double u = (x - cx) * c - (y - cy) * s, v = (x - cx) * s + (y - cy) * c;
-        if (std::abs(u) <= f.w / 2.0 && std::abs(v) <= f.h / 2.0) drawn += pic.at(x, y) != kGround;
+    for (double v = -2; v <= f.h + 2; v += 0.5)
+      for (double u = -2; u <= f.w + 2; u += 0.5) {
+        const int x = int(std::lround(ox + u * c + v * s)) + kMx,
+                  y = int(std::lround(oy - u * s + v * c)) + kMy;
+        drawn += ink(pic.at(x, y));
       }
-    EXPECT_EQ(drawn, 0) << "pixels drawn where the figure goes";
+    EXPECT_EQ(drawn, 0) << "ink where the figure goes";
+  }
+}
+
+/// The interface writes the lives and the coins with their right end 15 px short of their icon's
+/// centre; each icon keeps 5 px more clear, so that no count touches its icon.
+TEST(PicturesOutsideTheSheets, InterfaceIconsKeepClearOfTheirCounts) {
+  const auto get = sheets::fBuscarModuloHoja("sprites_varios");
+  ASSERT_TRUE(get);
+  const Pixels sheet = built("sprites/sprites_varios.png");
+  ASSERT_TRUE(sheet.loaded());
+  for (const char* name : {"diu_cabeza.png", "diu_moneda.png"}) {
+    SCOPED_TRACE(name);
+    const auto& frames = get().frames;
+    const auto f = std::find_if(frames.begin(), frames.end(), [&](const auto& c) { return c.name == name; });
+    ASSERT_NE(f, frames.end());
+    const double clear = f->spriteSourceSize.width / 2.0 - 15 + 5;
+    int near = 0, drawn = 0;
+    for (int y = 0; y < f->textureRect.height; ++y)
+      for (int x = 0; x < f->textureRect.width; ++x) {
+        const bool ink = sheet.alpha(f->textureRect.x + x, f->textureRect.y + y) != 0;
+        drawn += ink;
+        near += ink && f->spriteColorRect.x + x < clear;
+      }
+    EXPECT_GT(drawn, 100) << "the icon draws nothing";
+    EXPECT_EQ(near, 0) << "the icon reaches within 5 px of its count";
   }
 }
 

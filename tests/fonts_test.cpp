@@ -51,7 +51,7 @@ TEST(Fonts, TheGamesFamiliesMapToFontsThatShowEveryCharacterOfItsTexts) {
   const FontCase cases[] = {
       {"the body font is a heavy grotesque", "Arial Black", "DejaVuSans-Bold",
        kLetters + "ñÑ*:()+=,áéíóúÁÉÍÓÚ¡¿"},
-      {"the title font is a chunky display face", "Brady Bunch Remastered", "CherryBomb", kLetters + "¡ñÑ"},
+      {"the title font is a round display face", "Brady Bunch Remastered", "eurof75", kLetters + "¡ñÑ"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -109,7 +109,7 @@ TEST(Fonts, AMappingLoadedByOneInstanceLeavesEveryOtherAlone) {
   platform::Fonts mapeadas(log);
   ASSERT_TRUE(mapeadas.loadConfig(conf));
   platform::Fonts otras(log);
-  EXPECT_EQ(mapeadas.pixelSize("Brady Bunch Remastered", 100), 82);
+  EXPECT_EQ(mapeadas.pixelSize("Brady Bunch Remastered", 100), 95);
   EXPECT_EQ(otras.pixelSize("Brady Bunch Remastered", 100), 100) << "the system's fallback, unscaled";
 }
 

@@ -1,9 +1,11 @@
-// The credits: the pictures stacked below the screen and rising 5 px a frame, the end of the scroll,
-// touches ignored during the entry fade, a touch anywhere leaving silently, and a single leave when
-// the scroll ends during a touch's pulse.
+// The credits: the pictures stacked below the screen and rising 5 px a frame, their text reading
+// centred on the screen, the end of the scroll, touches ignored during the entry fade, a touch
+// anywhere leaving silently, and a single leave when the scroll ends during a touch's pulse.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "menus/cCreditos.hpp"
@@ -49,6 +51,44 @@ TEST(MenusCreditos, ThePicturesStackBelowTheScreenInTheirOrder) {
   const std::vector<platform::NodePtr> orden(escena.end() - 5, escena.end());
   EXPECT_EQ(orden, (std::vector<platform::NodePtr>{c->fondo, c->grupo, c->creditos, c->volver, c->negro}))
       << "background, screen group, credits, back button, cover";
+}
+
+TEST(MenusCreditos, EachLineOfTheCreditsReadsCentredOnTheScreen) {
+  Juego j;
+  auto c = construir();
+  j.step(14);
+  c->volver->isVisible = false;
+  int bandas = 0;
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    const platform::NodePtr n = c->creditos->child(i);
+    c->creditos->y = 20 - n->boundsInParent().yMin;  // the picture's top at y 20
+    const testing_rig::Screen s = j.rig.screen();
+    // Each band of rows with ink (a line of text, the figure) spans as far left of the middle as right.
+    int izquierda = 960, derecha = -1, desde = 0;
+    for (int y = 20; y < std::min(620.0, 20 + n->height()) + 1; ++y) {
+      int fila = 0;
+      for (int x = 0; x < 960; ++x) {
+        const unsigned p = s.at(x, y);
+        const int r = testing_rig::red(p), g = testing_rig::green(p), b = testing_rig::blue(p);
+        if (std::max({r, g, b}) - std::min({r, g, b}) > 60 || r + g + b < 3 * 140) {
+          izquierda = std::min(izquierda, x);
+          derecha = std::max(derecha, x);
+          ++fila;
+        }
+      }
+      if (fila > 0) {
+        if (derecha >= 0 && desde == 0) desde = y;
+        continue;
+      }
+      if (derecha < 0) continue;
+      ++bandas;
+      EXPECT_NEAR((izquierda + derecha) / 2.0, 480, 8)
+          << "the band from y " << desde << " reads off the middle";
+      izquierda = 960, derecha = -1, desde = 0;
+    }
+  }
+  EXPECT_GE(bandas, 15) << "too little text to judge";
 }
 
 TEST(MenusCreditos, TheyRiseUntilOneMoreStepWouldLiftTheirBottomAboveFiveHundred) {

@@ -1,6 +1,7 @@
 // The records screen and its clearing: the column it opens on, the figures and their total, their
 // places, the sign's turn, the pop-up's breathing, OK clearing one column of every record file only,
-// cancel changing nothing, and leaving without touching the options.
+// cancel changing nothing, leaving without touching the options, and the screen laid out with the
+// widest figures a record can hold.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,14 @@
 #include <cmath>
 #include <string>
 
+#include "core/cGraficos.hpp"
+#include "core/cTexto.hpp"
+#include "gameplay/Niveles.hpp"
+#include "gameplay/cJuego.hpp"
+#include "gameplay/cResultados.hpp"
+#include "gameplay/cTipos.hpp"
 #include "menus/cPuntuaciones.hpp"
+#include "platform/display/Text.hpp"
 #include "tests/support/MenusRig.hpp"
 
 namespace {
@@ -261,6 +269,148 @@ TEST(MenusRecords, LeavingChangesNoOptionWhicheverColumnIsOnScreen) {
   EXPECT_EQ(j.cuantas("[-] fDestructor: OK [ Instacia Menu Puntuaciones ]"), 1);
   EXPECT_EQ(j.leer("opciones.txt"), "dificil/1/1/1/0/");
   EXPECT_EQ(core::G().dificultad, "dificil");
+}
+
+// --- the widest figures -----------------------------------------------------------------------------------
+
+/// The most metres the rocket's flight can count, with `aviones` paper planes on its course.
+/// The speed handler adds the speed rounded half up each frame: at most speed + 0.5, nothing below 0.5;
+/// the count taken at the splash-down is one frame ahead of the metres shown. The speed starts at the
+/// launch power, at most 12, and only a frame of rising thrust raises it, by 0.05; each such frame
+/// burns 0.2 of fuel, and a full tank of 80 with 23 back from each plane pays for (80 + 23 x planes) / 0.2
+/// of them, so the k-th ends at most at 12 + 0.05 k and the speed never tops 12 + 0.05 x all of them.
+/// A glide frame at 0.5 or more takes 0.025 off, and the speed can only lose what it gained: the j-th
+/// one ends at most at top - 0.025 j. A frame of thrust not yet rising keeps the speed, but needs a
+/// vertical speed of 0 or more and takes 0.375 off it; a rising frame leaves that below 0 and only a
+/// glide frame raises it, by 0.25 at most. So after a rising frame the k-th such thrust frame follows
+/// at least k glide frames of the same stretch, none slower (the speed only falls between rising
+/// frames), and they add no more than those glide frames; before the first rising frame the vertical
+/// speed, at most 8, pays for at most 22 of them, at the launch speed.
+double fMetrosMaximos(int aviones) {
+  constexpr double kPotencia = 12, kSube = 0.05, kPlanea = 0.025, kRedondeo = 0.5;
+  const int subidas = static_cast<int>((80 + 23.0 * aviones) / 0.2);
+  const double tope = kPotencia + kSube * subidas;
+  double metros = tope + kRedondeo;  // the frame the splash-down count is ahead
+  for (int k = 1; k <= subidas; ++k) metros += kPotencia + kSube * k + kRedondeo;
+  for (int j = 1; tope - kPlanea * j >= 0.5; ++j) metros += 2 * (tope - kPlanea * j + kRedondeo);
+  return metros + 22 * (kPotencia + kRedondeo);
+}
+
+/// The largest total one card can give: points + bonus x lives + 50 x coins. Points come only from
+/// the pickups, each at most once (a collected one stays collected through a rewind), and in the
+/// flight from its metres; every pickup counts one coin; the lives never pass the difficulty's start.
+double fTotalMaximo() {
+  struct Recorrido {
+    const char* clave;
+    bool vuelo;
+  };
+  constexpr Recorrido kRecorridos[] = {{"correr_1", false}, {"cohete_1", true}, {"correr_3", false}};
+  const gameplay::Catalogo tipos = gameplay::cTipos::nuevo(core::TablaSprites{});
+  double vidas = 0;
+  for (const char* d : {"facil", "medio", "dificil"})
+    vidas = std::max(vidas, gameplay::cJuego::fDificultad(d).vidas * gameplay::fBonoVida(d));
+  double mayor = 0;
+  for (const Recorrido& r : kRecorridos) {
+    const auto datos = gameplay::fNuevoNivel(r.clave);
+    if (!datos) return 0;
+    double puntos = 0, monedas = 0;
+    int aviones = 0;
+    for (const gameplay::ElementoNivel& e : *datos) {
+      const gameplay::TipoObstaculo* t = gameplay::fBuscarTipo(tipos, e.tipo);
+      if (!t || t->jostia != "puntos") continue;
+      puntos += t->puntos;
+      monedas += 1;
+      aviones += e.tipo.rfind("moneda", 0) != 0;
+    }
+    if (r.vuelo) puntos += fMetrosMaximos(aviones);
+    mayor = std::max(mayor, gameplay::fTotalResultados(puntos, monedas, 1, vidas));
+  }
+  return mayor;
+}
+
+/// A figure's text box on the screen: its own box carried through its transform.
+struct Caja {
+  platform::Matrix aPantalla, aCaja;
+  platform::Bounds propia;
+  bool contiene(double x, double y, double margen = 0) const {
+    const platform::Point q = aCaja.apply({x, y});
+    return q.x >= propia.xMin - margen && q.x <= propia.xMax + margen && q.y >= propia.yMin - margen &&
+           q.y <= propia.yMax + margen;
+  }
+};
+Caja fCaja(const platform::GroupPtr& figura) {
+  const auto texto = std::static_pointer_cast<platform::Text>(figura->child(1));
+  Caja c{texto->worldMatrix(), {}, texto->contentBounds()};
+  c.aPantalla.invert(c.aCaja);
+  return c;
+}
+
+/// Ink, as the labels and the buttons are drawn: saturated or dark. The table's paper and its rules
+/// are light and grey.
+bool fTinta(unsigned p) {
+  const int r = testing_rig::red(p), g = testing_rig::green(p), b = testing_rig::blue(p);
+  return std::max({r, g, b}) - std::min({r, g, b}) > 60 || r + g + b < 3 * 140;
+}
+
+TEST(MenusRecords, TheWidestFiguresStandClearOfEveryLabelAndButtonEachOverItsLabel) {
+  Juego j;
+  const double mayor = fTotalMaximo();
+  ASSERT_GT(mayor, 0) << "a course did not load";
+  const std::size_t cifras = core::fNumeroTexto(std::ceil(mayor)).size();
+  EXPECT_EQ(cifras, 6u) << "the largest total " << mayor << " has another count of digits";
+  EXPECT_EQ(core::fNumeroTexto(10 * std::ceil(mayor)).size(), cifras + 1) << "the sum of ten";
+  // The body face's digits share one width, so any figure of that many digits is as wide as any other.
+  for (double tamano : {35.0, 45.0}) {
+    const auto ancho = [&](const std::string& s) {
+      const auto t = j.engine().display().newText(j.rig.stage(), s, 0, 0, core::G().fuente, tamano);
+      const double w = t->width();
+      t->removeSelf();
+      return w;
+    };
+    for (char d = '0'; d <= '9'; ++d) EXPECT_EQ(ancho(std::string(1, d)), ancho("0")) << d;
+  }
+  const std::string cifra(cifras, '8');
+  for (int i = 1; i <= 10; ++i)
+    j.guardar("n" + std::to_string(i) + ".txt", cifra + "/" + cifra + "/" + cifra + "/");
+  auto p = construir(j);
+  ASSERT_EQ(p->fTextoFigura(0).size(), cifras);
+  ASSERT_EQ(p->fTextoFigura(10).size(), cifras + 1);
+
+  std::vector<Caja> cajas;
+  for (const auto& f : p->figuras) {
+    cajas.push_back(fCaja(f));
+    f->isVisible = false;  // the ground, the labels and the buttons alone
+  }
+  const testing_rig::Screen s = j.rig.screen();
+  for (const auto& f : p->figuras) f->isVisible = true;
+  ASSERT_EQ(s.width, 960);
+  for (std::size_t i = 0; i < cajas.size(); ++i) {
+    SCOPED_TRACE(i == 10 ? std::string("the total") : "card " + std::to_string(i + 1));
+    const Caja& c = cajas[i];
+    const platform::Bounds b = platform::transformBox(c.aPantalla, c.propia.xMax, c.propia.yMax);
+    EXPECT_GE(b.xMin, 0);
+    EXPECT_LE(b.xMax, 960);
+    int tinta = 0, otras = 0;
+    for (int y = static_cast<int>(b.yMin); y <= static_cast<int>(b.yMax); ++y)
+      for (int x = static_cast<int>(b.xMin); x <= static_cast<int>(b.xMax); ++x) {
+        if (!c.contiene(x, y, 2)) continue;
+        tinta += fTinta(s.at(x, y));
+        for (std::size_t k = 0; k < cajas.size(); ++k) otras += k != i && cajas[k].contiene(x, y);
+      }
+    EXPECT_EQ(tinta, 0) << "a label or a button lies under the figure";
+    EXPECT_EQ(otras, 0) << "two figures overlap";
+    if (i == 10) continue;
+    // Its label: red ink in the strip just under the figure, as wide as the figure.
+    int etiqueta = 0;
+    const double w = c.propia.xMax, h = c.propia.yMax;
+    for (double v = h + 3; v <= h + 34; v += 1)
+      for (double u = 0; u <= w; u += 1) {
+        const platform::Point q = c.aPantalla.apply({u, v});
+        const unsigned px = s.at(static_cast<int>(q.x), static_cast<int>(q.y));
+        etiqueta += testing_rig::red(px) - testing_rig::green(px) > 80;
+      }
+    EXPECT_GT(etiqueta, 40) << "no label under the figure";
+  }
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
-// The level cards: locked and unlocked drawing, the tap rules, a playable card starting the match
-// through the match object with the loading screen rising under the cover, a card whose minigame is
-// not built refused at the tap, the locked cards' store page, and the list placed by its motion.
+// The level cards: locked and unlocked drawing, the name in the title font reading clearly at the
+// cards' size, the tap rules, a playable card starting the match through the match object with the
+// loading screen rising under the cover, a card whose minigame is not built refused at the tap, the
+// locked cards' store page, and the list placed by its motion.
 
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/Pantallas.hpp"
 #include "menus/cMenu_2.hpp"
+#include "platform/Log.hpp"
 #include "platform/display/Text.hpp"
+#include "platform/render/Fonts.hpp"
 #include "tests/support/MenusRig.hpp"
 
 namespace {
@@ -87,6 +93,55 @@ TEST(MenusVinetas, CardsAboveTheUnlockedCountAreDrawnLocked) {
       EXPECT_EQ(v.grupo->y, 300 * (v.posicion - 1));
     }
   }
+}
+
+/// A letter's ink in a font, sampled on a 32 x 32 grid over the letter's own ink box, so that two
+/// letters compare by shape whatever their widths.
+std::vector<bool> fForma(TTF_Font* font, char letra) {
+  std::vector<bool> celdas(32 * 32);
+  SDL_Surface* hecha =
+      TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(letra), SDL_Color{255, 255, 255, 255});
+  if (!hecha) return celdas;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(hecha, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(hecha);
+  const auto tinta = [&](int x, int y) {
+    return (static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] >> 24) > 128;
+  };
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      if (tinta(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  for (int gy = 0; x1 >= 0 && gy < 32; ++gy)
+    for (int gx = 0; gx < 32; ++gx)
+      celdas[static_cast<std::size_t>(gy * 32 + gx)] =
+          tinta(x0 + gx * (x1 - x0 + 1) / 32, y0 + gy * (y1 - y0 + 1) / 32);
+  SDL_FreeSurface(s);
+  return celdas;
+}
+
+TEST(MenusVinetas, TheCardsNameKeepsItsRApartFromAnAInTheTitleFont) {
+  Juego j;
+  auto m = construir(1);
+  const auto grupo = std::dynamic_pointer_cast<platform::Group>(m->vinetas[0].textos->child(1));
+  ASSERT_TRUE(grupo);
+  const auto nombre = std::dynamic_pointer_cast<platform::Text>(grupo->child(1));
+  ASSERT_TRUE(nombre);
+  ASSERT_EQ(nombre->text(), "BRUVELO");
+  platform::Log log;
+  log.setEcho(false);
+  platform::Fonts fuentes(log);
+  ASSERT_TRUE(fuentes.loadConfig(std::string(BRUVELO_BINARY_DIR) + "/assets/fonts/fonts.conf"));
+  TTF_Font* font = fuentes.get(nombre->family(), static_cast<int>(nombre->size()));
+  ASSERT_NE(font, nullptr);
+  // A face whose R closes up at this size draws nearly the shape of its A: the name reads "BAUVELO".
+  const std::vector<bool> r = fForma(font, 'R'), a = fForma(font, 'A');
+  int distintas = 0, tinta = 0;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    distintas += r[i] != a[i];
+    tinta += r[i] || a[i];
+  }
+  ASSERT_GT(tinta, 0);
+  EXPECT_GT(static_cast<double>(distintas) / tinta, 0.35) << "R and A share most of their shape";
 }
 
 TEST(MenusVinetas, ATapOnTheSelectedPlayableCardStartsItsMatchUnderTheLoadingScreen) {

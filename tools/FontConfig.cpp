@@ -8,9 +8,10 @@ namespace tools {
 namespace {
 
 /// The body font "Arial Black" is a heavy grotesque: DejaVu Sans Bold. The title font "Brady Bunch
-/// Remastered" is chunky and playful: Cherry Bomb, which runs about a fifth wider, so it is drawn at
-/// 0.82 of the size asked for; the level cards' "BRUVELO" then ends before the card's title begins.
-/// The game loads this file itself at start.
+/// Remastered" is a round, playful display face: Eurofurence Bold, drawn at 0.95 of the size asked
+/// for, so that the level cards' "BRUVELO" ends before the card's title begins. (A bubblier face
+/// closes the counters of its R at the cards' size, and the name reads "BAUVELO".) The game loads
+/// this file itself at start.
 constexpr const char* kFontsConf = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
@@ -24,11 +25,12 @@ constexpr const char* kFontsConf = R"(<?xml version="1.0"?>
   </match>
   <alias binding="same">
     <family>Brady Bunch Remastered</family>
-    <prefer><family>Cherry Bomb</family></prefer>
+    <prefer><family>Eurofurence</family></prefer>
   </alias>
   <match target="pattern">
     <test name="family"><string>Brady Bunch Remastered</string></test>
-    <edit name="pixelsize" mode="assign"><times><name>pixelsize</name><double>0.82</double></times></edit>
+    <edit name="weight" mode="assign"><const>bold</const></edit>
+    <edit name="pixelsize" mode="assign"><times><name>pixelsize</name><double>0.95</double></times></edit>
   </match>
 </fontconfig>
 )";

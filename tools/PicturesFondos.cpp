@@ -86,21 +86,25 @@ struct CreditBlock {
   std::vector<const char*> names;
 };
 
-/// One credits picture: its blocks one under the other, centred in the text column (x 0-630 of the
-/// picture, x 70-700 on screen, clear of the back button).
+/// The credits pictures stand with their left edge at screen x 70: their text column centres on the
+/// screen's middle (x 480, the picture's 410) and keeps 240 px either side, clear of the back button
+/// that stays over the screen's top-right corner (the picture's x 650 on).
+constexpr double kCreditsColumn = 480 - 70, kCreditsHalf = 240;
+
+/// One credits picture: its blocks one under the other, centred in the text column.
 void paintCredits(Canvas& c, const char* heading, const std::vector<CreditBlock>& blocks, double top) {
-  constexpr double kColumn = 315;
+  constexpr double kColumn = kCreditsColumn, kWidth = 2 * kCreditsHalf;
   double y = top;
   if (heading) {
-    title(c, heading, kColumn, y + 40, 84);
+    title(c, heading, kColumn, y + 40, titleSize(c, heading, 84, kWidth));
     c.rect(kColumn - 180, y + 98, 360, 5, kRed);
     y += 150;
   }
   for (const CreditBlock& b : blocks) {
-    title(c, b.role, kColumn, y + 24, titleSize(c, b.role, 48, 600));
+    title(c, b.role, kColumn, y + 24, titleSize(c, b.role, 48, kWidth));
     y += 70;
     for (const char* name : b.names) {
-      body(c, name, kColumn, y + 14, c.fitSize(name, 30, 600, kBodyFace, true));
+      body(c, name, kColumn, y + 14, c.fitSize(name, 30, kWidth, kBodyFace, true));
       y += 44;
     }
     y += 50;
@@ -119,7 +123,7 @@ void paintCreditos2(Canvas& c) {
                {{"Gráficos", {"Estudio Bruvelo", "Dibujos planos, trazados a mano en código"}},
                 {"Música y sonido", {"Estudio Bruvelo", "Sintetizados nota a nota"}}},
                60);
-  bruvelo(c, 315, 580, 1.1, HeroPose::Run);
+  bruvelo(c, kCreditsColumn, 580, 1.1, HeroPose::Run);
 }
 
 void paintCreditos3(Canvas& c) {
@@ -128,7 +132,7 @@ void paintCreditos3(Canvas& c) {
                  {"A los lectores de Vusquel", "A quienes probaron cada nivel", "Y a ti, por jugar"}}},
                130);
   // The last lines stay in view when the credits stop (their bottom edge then rests at y 500).
-  title(c, "¡GRACIAS!", 315, 500, 72);
+  title(c, "¡GRACIAS!", kCreditsColumn, 500, titleSize(c, "¡GRACIAS!", 72, 2 * kCreditsHalf));
 }
 
 /// The earlier game-over screen's picture, shown on white.

@@ -212,15 +212,25 @@ void paintPowerFill(FrameArt& a) {
 
 // --- the interface's small pieces ------------------------------------------------------------------
 
-/// The lives icon: the hero's head in his cap, over his shoulders. The interface writes the lives
-/// count up to 10 px into the icon's left side, so the head keeps clear of it: the back of his hair
-/// 10 px in, the nose at the right edge.
+// The interface writes each count with its right end 15 px short of its icon's centre: 10 px into the lives
+// head's 50 px frame, at the coin's 30 px frame's left edge. Each icon keeps kIconClear more px clear beyond
+// that, so no count ever touches its icon.
+constexpr double kIconClear = 6;
+
+/// Where an icon's drawing may begin: past its count's right end and the clear margin.
+double iconInkLeft(const FrameArt& a) {
+  return std::max(0.0, a.w() / 2 - 15) + kIconClear;
+}
+
+/// The lives icon: the hero's head in his cap, over his shoulders; the back of his hair where the
+/// icon's clear margin ends, his nose at the frame's right edge.
 void paintLivesHead(FrameArt& a) {
   figure::Pose p;
   p.mouth = figure::Mouth::Grin;
-  const double s = 0.95;
-  constexpr double kHeadAbovePelvis = 46, kHairBehind = 18;  // model units
-  figure::draw(a.c, figure::heroLook(), p, Xf{9 + kHairBehind * s, 25 + kHeadAbovePelvis * s, s}, kThinLine);
+  constexpr double kHeadAbovePelvis = 46, kHairBehind = 18, kNoseAhead = 25;  // model units
+  const double left = iconInkLeft(a), s = (a.w() - 1 - left) / (kHairBehind + kNoseAhead);
+  figure::draw(a.c, figure::heroLook(), p, Xf{left + kHairBehind * s, 21 + kHeadAbovePelvis * s, s},
+               kThinLine);
 }
 
 /// The interface's fuel gauge: a jerrycan and a bar with its window; the second frame is the bar's
@@ -239,8 +249,10 @@ void paintFuelBarFill(FrameArt& a) {
   a.c.rect(k.x + 44, k.y + 10, std::max(0, k.width - 54), std::max(0, k.height - 16), kFuel);
 }
 
+/// The coin icon, right of its clear margin.
 void paintCoinIcon(FrameArt& a) {
-  coin(a.c, Xf{a.w() / 2, a.h() / 2, 1}, std::min(a.w(), a.h()) / 2 - 2, 0, a.line());
+  const double left = iconInkLeft(a) + a.line() / 2, r = (a.w() - 1 - a.line() / 2 - left) / 2;
+  coin(a.c, Xf{left + r, a.h() / 2, 1}, r, 0, a.line());
 }
 
 /// The interface's arrow, pointing right.
