@@ -1,7 +1,7 @@
 #pragma once
-// What the framework's components share: the sound bank, the click of the overlays' buttons, the
-// overlays' full-screen layers, their breathing and the log lines of a call that finds nothing to act
-// on.
+// What the framework's components share: the engine, the sound bank, the click of the overlays'
+// buttons, the overlays' full-screen layers, their breathing and the log lines of a call that finds
+// nothing to act on.
 
 #include <string>
 
@@ -10,8 +10,14 @@
 namespace core {
 struct BancoSonidos;
 }
+namespace platform {
+class Engine;
+}
 
 namespace gameplay {
+
+/// The engine, as the framework and the minigames call it: the platform of the run.
+platform::Engine& motor();
 
 /// The sound bank of `sonidosRef`, or nothing while none is loaded.
 const core::BancoSonidos* fBanco();

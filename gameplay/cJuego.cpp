@@ -2,16 +2,13 @@
 
 #include "core/Globals.hpp"
 #include "core/Pantallas.hpp"
+#include "gameplay/Comun.hpp"
 #include "gameplay/Niveles.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace gameplay {
 
 namespace {
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
 
 /// A card key that builds something: its card, and the course its minigame reads.
 struct ClaveJuego {

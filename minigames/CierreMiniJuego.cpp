@@ -6,15 +6,14 @@
 #include "core/Pantallas.hpp"
 #include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
+#include "gameplay/Comun.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 /// The running cover: its rectangle, its frame handler and what it does when opaque.
 struct Telon : std::enable_shared_from_this<Telon> {

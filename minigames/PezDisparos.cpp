@@ -2,15 +2,14 @@
 
 #include "core/Globals.hpp"
 #include "core/cCalculos.hpp"
+#include "gameplay/Comun.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 using core::cCalculos::fEfectoOla;
 using core::cCalculos::Onda;

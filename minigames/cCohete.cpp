@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Globals.hpp"
+#include "gameplay/Comun.hpp"
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
 #include "minigames/CoheteComun.hpp"
@@ -11,13 +12,7 @@
 
 namespace minigames {
 
-namespace {
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
-
-}  // namespace
+using gameplay::motor;
 
 std::shared_ptr<cCohete> cCohete::nuevo(int nivel, int nivelReal, int dificultad, bool primeraVez) {
   std::shared_ptr<cCohete> c(new cCohete());

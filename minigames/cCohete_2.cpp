@@ -6,6 +6,7 @@
 
 #include "core/Globals.hpp"
 #include "core/cTexto.hpp"
+#include "gameplay/Comun.hpp"
 #include "gameplay/DatosNivel.hpp"
 #include "gameplay/Niveles.hpp"
 #include "gameplay/cColision.hpp"
@@ -23,9 +24,7 @@ namespace minigames {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 double fRadianes(double grados) {
   return grados * std::numbers::pi / 180;

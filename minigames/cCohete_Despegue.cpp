@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/Globals.hpp"
+#include "gameplay/Comun.hpp"
 #include "minigames/CoheteComun.hpp"
 #include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/cCohete.hpp"
@@ -18,9 +19,7 @@ namespace minigames {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 void fEfecto(const core::Efecto& e) {
   core::cAudio::fReproducirEfecto(e);

@@ -17,13 +17,7 @@
 
 namespace minigames {
 
-namespace {
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
-
-}  // namespace
+using gameplay::motor;
 
 std::vector<platform::SpritePtr> EnemigoCorredor::fSprites() const {
   if (esPulpo) return {aguaGrande.sprite, pulpoGrande.sprite, aguaPeque.sprite, pulpoPeque.sprite};

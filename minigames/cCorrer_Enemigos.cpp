@@ -6,6 +6,7 @@
 
 #include "core/Globals.hpp"
 #include "core/cCalculos.hpp"
+#include "gameplay/Comun.hpp"
 #include "minigames/cCorrer.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -13,9 +14,7 @@ namespace minigames {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 int fAzar(int desde, int hasta) {
   return motor().system().random(desde, hasta);

@@ -6,19 +6,14 @@
 #include <algorithm>
 
 #include "core/Globals.hpp"
+#include "gameplay/Comun.hpp"
 #include "minigames/EfectosMiniJuego.hpp"
 #include "minigames/cCorrer.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
-namespace {
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
-
-}  // namespace
+using gameplay::motor;
 
 void cCorrer::fHumo(double x, double y, int num, double dispersion, double anguloInicial, double incremento,
                     double escala, double velocidad, double multi) {

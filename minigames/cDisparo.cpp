@@ -1,6 +1,7 @@
 #include "minigames/cDisparo.hpp"
 
 #include "core/cTexto.hpp"
+#include "gameplay/Comun.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
@@ -11,9 +12,7 @@ constexpr double kEsperaDisparo = 500;  ///< ms between two shots
 constexpr double kEsperaMenu = 1000;    ///< ms from the round's end to the level screen
 constexpr int kProbabilidad = 20;       ///< one chance in this many, each frame, of a pterodactyl
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 /// One line for a piece of the older game the gallery was built without.
 void fSinPieza(const char* pieza) {

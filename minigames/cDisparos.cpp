@@ -5,6 +5,7 @@
 #include "core/Globals.hpp"
 #include "core/cCalculos.hpp"
 #include "core/cTexto.hpp"
+#include "gameplay/Comun.hpp"
 #include "minigames/CapasMiniJuego.hpp"
 #include "minigames/CierreMiniJuego.hpp"
 #include "minigames/PiezasMiniJuego.hpp"
@@ -16,9 +17,7 @@ namespace {
 
 using gameplay::Motivo;
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 /// The keys the hunt loads, in its order; "bruvelo2" loads nothing in this edition.
 constexpr const char* kClaves[] = {"bruvelo2",    "pez",    "patos",     "pterodaptilo", "obstaculos1",

@@ -19,9 +19,7 @@ namespace minigames {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 constexpr const char* kClaves[] = {
     "bruvelo8", "motor",     "patos",     "islas", "salpicadura", "salpicadura_grande",

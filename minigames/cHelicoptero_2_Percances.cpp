@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Globals.hpp"
+#include "gameplay/Comun.hpp"
 #include "minigames/EfectosMiniJuego.hpp"
 #include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/cHelicoptero_2.hpp"
@@ -14,13 +15,7 @@
 
 namespace minigames {
 
-namespace {
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
-
-}  // namespace
+using gameplay::motor;
 
 void cHelicoptero_2::fSonar(const core::Efecto& e) {
   core::cAudio::fReproducirEfecto(e);
