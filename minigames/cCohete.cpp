@@ -4,10 +4,10 @@
 
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
-#include "minigames/CapasMiniJuego.hpp"
-#include "minigames/CierreMiniJuego.hpp"
 #include "minigames/CoheteComun.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCapas.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {

@@ -11,8 +11,8 @@
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
 #include "minigames/CoheteComun.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/cCohete.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {

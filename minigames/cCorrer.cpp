@@ -9,10 +9,10 @@
 #include "gameplay/cColision.hpp"
 #include "gameplay/cGenerarObstaculos.hpp"
 #include "gameplay/cTipos.hpp"
-#include "minigames/CapasMiniJuego.hpp"
-#include "minigames/CierreMiniJuego.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
-#include "minigames/ReglasMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCapas.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
+#include "minigames/comun/MiniJuegoReglas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {

@@ -7,8 +7,8 @@
 
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
-#include "minigames/EfectosMiniJuego.hpp"
 #include "minigames/cCorrer.hpp"
+#include "minigames/comun/MiniJuegoEfectos.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {

@@ -6,9 +6,9 @@
 #include "core/cCalculos.hpp"
 #include "core/cTexto.hpp"
 #include "gameplay/Comun.hpp"
-#include "minigames/CapasMiniJuego.hpp"
-#include "minigames/CierreMiniJuego.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCapas.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {

@@ -8,9 +8,9 @@
 
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
-#include "minigames/EfectosMiniJuego.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/cHelicoptero_2.hpp"
+#include "minigames/comun/MiniJuegoEfectos.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {

@@ -1,4 +1,4 @@
-#include "minigames/CierreMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
 
 #include <string>
 
