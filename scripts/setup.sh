@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libcurl4-openssl-dev nlohmann-json3-dev libfontconfig-dev
-  libgtest-dev libbenchmark-dev libcairo2-dev
+  libgtest-dev libbenchmark-dev libcairo2-dev libpng-dev
   clang libclang-rt-dev
   fonts-dejavu-core fonts-cherrybomb
 )

@@ -1,18 +1,21 @@
 // The generated sounds: every file the game names is there and decodes through the platform's mixer
-// under the game's own name; event sounds are short and audible; looping files meet themselves at the
-// seam; no two files are the same; two runs of the generator write the same bytes; and the sound
-// families have their shapes (a jump rises, a fall drops, a whistle is high, a splash is noise...).
+// under the game's own name; every file is mastered for its family (loudness band, prompt start, no
+// clipping); event sounds are short; looping files meet themselves at the seam; no two files are the
+// same; two runs of the generator write the same bytes; and the sound families have their shapes (a
+// jump rises, a fall drops, a whistle is high, a splash is noise...).
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,106 +24,107 @@
 #include "platform/Log.hpp"
 #include "platform/audio/Audio.hpp"
 #include "tests/support/ServicesFixtures.hpp"
+#include "tools/Synth.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-enum class Kind { Event, Looping };
+namespace measure = tools::synth::measure;
+using measure::Family;
 
 struct Named {
   const char* name;  ///< as the game asks for it
-  Kind kind;
+  Family family;
 };
 
 constexpr Named kSounds[] = {
     // ambiences and music
-    {"musica-principal.mp3", Kind::Looping},
-    {"musica-principal_rapida.mp3", Kind::Looping},
-    {"pesca-ambiente.mp3", Kind::Looping},
-    {"aire_puro-ambiente.mp3", Kind::Looping},
-    {"lago-ambiente.mp3", Kind::Looping},
-    {"helicoptero-ambiente.mp3", Kind::Looping},
-    {"caza-ambiente.mp3", Kind::Looping},
+    {"musica-principal.mp3", Family::Loop},
+    {"musica-principal_rapida.mp3", Family::Loop},
+    {"pesca-ambiente.mp3", Family::Loop},
+    {"aire_puro-ambiente.mp3", Family::Loop},
+    {"lago-ambiente.mp3", Family::Loop},
+    {"helicoptero-ambiente.mp3", Family::Loop},
+    {"caza-ambiente.mp3", Family::Loop},
     // general
-    {"general-bv_colision.mp3", Kind::Event},
-    {"bv-ups.mp3", Kind::Event},
-    {"general-fin_fase.mp3", Kind::Event},
-    {"general-moneda_1.mp3", Kind::Event},
-    {"general-moneda_2.mp3", Kind::Event},
-    {"general-moneda_3.mp3", Kind::Event},
-    {"general-wawawa.mp3", Kind::Event},
-    {"rebobinar.wav", Kind::Looping},
-    {"general-bv_humillo.mp3", Kind::Event},
+    {"general-bv_colision.mp3", Family::Event},
+    {"bv-ups.mp3", Family::Event},
+    {"general-fin_fase.mp3", Family::Event},
+    {"general-moneda_1.mp3", Family::Event},
+    {"general-moneda_2.mp3", Family::Event},
+    {"general-moneda_3.mp3", Family::Event},
+    {"general-wawawa.mp3", Family::Event},
+    {"rebobinar.wav", Family::Loop},
+    {"general-bv_humillo.mp3", Family::Event},
     // the runner
-    {"correr-pulpo_ataque.mp3", Kind::Event},
-    {"correr-poli_1.mp3", Kind::Event},
-    {"correr-poli_2.mp3", Kind::Event},
-    {"correr-poli_3.mp3", Kind::Event},
-    {"correr-poli_4.mp3", Kind::Event},
-    {"correr-salto.mp3", Kind::Event},
-    {"correr-salto_doble.mp3", Kind::Event},
-    {"correr-bv_caida_suelo.mp3", Kind::Event},
-    {"correr-bv_caida_agujero.mp3", Kind::Event},
-    {"pesca-caida_gorra.mp3", Kind::Event},
-    {"correr-bv_frenazo.mp3", Kind::Event},
-    {"correr-burro.mp3", Kind::Event},
-    {"correr-castillo_arena.mp3", Kind::Event},
-    {"correr-vaca.mp3", Kind::Event},
-    {"correr-pez-coletazo.mp3", Kind::Event},
-    {"correr-preso_colision.mp3", Kind::Event},
-    {"correr-preso_risa.mp3", Kind::Event},
-    {"correr-tuberia_gorgoteo.mp3", Kind::Event},
-    {"correr-bv_salpicon.mp3", Kind::Event},
-    {"correr-perro_corriendo.wav", Kind::Looping},
-    {"aire_puro-patos.wav", Kind::Looping},
-    {"correr-robot.wav", Kind::Looping},
+    {"correr-pulpo_ataque.mp3", Family::Event},
+    {"correr-poli_1.mp3", Family::Event},
+    {"correr-poli_2.mp3", Family::Event},
+    {"correr-poli_3.mp3", Family::Event},
+    {"correr-poli_4.mp3", Family::Event},
+    {"correr-salto.mp3", Family::Event},
+    {"correr-salto_doble.mp3", Family::Event},
+    {"correr-bv_caida_suelo.mp3", Family::Event},
+    {"correr-bv_caida_agujero.mp3", Family::Event},
+    {"pesca-caida_gorra.mp3", Family::Event},
+    {"correr-bv_frenazo.mp3", Family::Event},
+    {"correr-burro.mp3", Family::Event},
+    {"correr-castillo_arena.mp3", Family::Event},
+    {"correr-vaca.mp3", Family::Event},
+    {"correr-pez-coletazo.mp3", Family::Event},
+    {"correr-preso_colision.mp3", Family::Event},
+    {"correr-preso_risa.mp3", Family::Event},
+    {"correr-tuberia_gorgoteo.mp3", Family::Event},
+    {"correr-bv_salpicon.mp3", Family::Event},
+    {"correr-perro_corriendo.wav", Family::Loop},
+    {"aire_puro-patos.wav", Family::Loop},
+    {"correr-robot.wav", Family::Loop},
     // footsteps
-    {"correr-bv_paso_duro_1.mp3", Kind::Event},
-    {"correr-bv_paso_duro_2.mp3", Kind::Event},
-    {"correr-bv_paso_duro_3.mp3", Kind::Event},
-    {"correr-bv_paso_duro_4.mp3", Kind::Event},
-    {"correr-bv_paso_duro_5.mp3", Kind::Event},
-    {"correr-bv_paso_duro_6.mp3", Kind::Event},
-    {"correr-bv_paso_duro_7.mp3", Kind::Event},
-    {"correr-bv_paso_duro_8.mp3", Kind::Event},
-    {"correr-bv_paso_blando_1.mp3", Kind::Event},
-    {"correr-bv_paso_blando_2.mp3", Kind::Event},
-    {"correr-bv_paso_blando_3.mp3", Kind::Event},
-    {"correr-bv_paso_blando_4.mp3", Kind::Event},
-    {"correr-bv_paso_blando_5.mp3", Kind::Event},
-    {"correr-bv_paso_arena_1.mp3", Kind::Event},
-    {"correr-bv_paso_arena_2.mp3", Kind::Event},
-    {"correr-bv_paso_arena_3.mp3", Kind::Event},
-    {"correr-bv_paso_arena_4.mp3", Kind::Event},
-    {"correr-bv_paso_arena_5.mp3", Kind::Event},
+    {"correr-bv_paso_duro_1.mp3", Family::Footstep},
+    {"correr-bv_paso_duro_2.mp3", Family::Footstep},
+    {"correr-bv_paso_duro_3.mp3", Family::Footstep},
+    {"correr-bv_paso_duro_4.mp3", Family::Footstep},
+    {"correr-bv_paso_duro_5.mp3", Family::Footstep},
+    {"correr-bv_paso_duro_6.mp3", Family::Footstep},
+    {"correr-bv_paso_duro_7.mp3", Family::Footstep},
+    {"correr-bv_paso_duro_8.mp3", Family::Footstep},
+    {"correr-bv_paso_blando_1.mp3", Family::Footstep},
+    {"correr-bv_paso_blando_2.mp3", Family::Footstep},
+    {"correr-bv_paso_blando_3.mp3", Family::Footstep},
+    {"correr-bv_paso_blando_4.mp3", Family::Footstep},
+    {"correr-bv_paso_blando_5.mp3", Family::Footstep},
+    {"correr-bv_paso_arena_1.mp3", Family::Footstep},
+    {"correr-bv_paso_arena_2.mp3", Family::Footstep},
+    {"correr-bv_paso_arena_3.mp3", Family::Footstep},
+    {"correr-bv_paso_arena_4.mp3", Family::Footstep},
+    {"correr-bv_paso_arena_5.mp3", Family::Footstep},
     // the rocket
-    {"cohete-contador_potencia.wav", Kind::Looping},
-    {"cohete-contador_angulo.wav", Kind::Looping},
-    {"cohete_contador_error.mp3", Kind::Event},
-    {"cohete-mecha.mp3", Kind::Event},
-    {"cohete-fallo_vuelo_corto.mp3", Kind::Event},
-    {"cohete-fallo_vuelo_largo.mp3", Kind::Event},
-    {"cohete-salida_1.mp3", Kind::Event},
-    {"cohete-salida_2.mp3", Kind::Event},
-    {"cohete-explosion.mp3", Kind::Event},
-    {"cohete-salpicon.mp3", Kind::Event},
-    {"cohete-avion.wav", Kind::Event},
-    {"cohete-grito_pato_1.mp3", Kind::Event},
-    {"cohete-grito_pato_2.mp3", Kind::Event},
-    {"cohete-volar_lento.wav", Kind::Looping},
-    {"cohete-volar_rapido.wav", Kind::Looping},
+    {"cohete-contador_potencia.wav", Family::Loop},
+    {"cohete-contador_angulo.wav", Family::Loop},
+    {"cohete_contador_error.mp3", Family::Event},
+    {"cohete-mecha.mp3", Family::Event},
+    {"cohete-fallo_vuelo_corto.mp3", Family::Event},
+    {"cohete-fallo_vuelo_largo.mp3", Family::Event},
+    {"cohete-salida_1.mp3", Family::Event},
+    {"cohete-salida_2.mp3", Family::Event},
+    {"cohete-explosion.mp3", Family::Event},
+    {"cohete-salpicon.mp3", Family::Event},
+    {"cohete-avion.wav", Family::Event},
+    {"cohete-grito_pato_1.mp3", Family::Event},
+    {"cohete-grito_pato_2.mp3", Family::Event},
+    {"cohete-volar_lento.wav", Family::Loop},
+    {"cohete-volar_rapido.wav", Family::Loop},
     // menus
-    {"menu-click.mp3", Kind::Event},
-    {"menus-boton_grande.mp3", Kind::Event},
-    {"menu-on_off_1.mp3", Kind::Event},
-    {"menu-on_off_2.mp3", Kind::Event},
-    {"menus-nivel.mp3", Kind::Event},
-    {"menu-popup_abrir.mp3", Kind::Event},
-    {"menu-popup_cerrar.mp3", Kind::Event},
+    {"menu-click.mp3", Family::Event},
+    {"menus-boton_grande.mp3", Family::Event},
+    {"menu-on_off_1.mp3", Family::Event},
+    {"menu-on_off_2.mp3", Family::Event},
+    {"menus-nivel.mp3", Family::Event},
+    {"menu-popup_abrir.mp3", Family::Event},
+    {"menu-popup_cerrar.mp3", Family::Event},
     // the bees, named by their obstacle
-    {"abejas.mp3", Kind::Event},
-    {"correr-abejas.mp3", Kind::Event},
+    {"abejas.mp3", Family::Event},
+    {"correr-abejas.mp3", Family::Event},
 };
 
 std::string assets() {
@@ -137,7 +141,7 @@ std::string fileOf(std::string_view name) {
 struct Samples {
   bool loaded = false;
   int rate = 0;
-  std::vector<double> s;
+  std::vector<float> s;
 
   double seconds() const { return rate ? static_cast<double>(s.size()) / rate : 0; }
   std::size_t at(double t) const {
@@ -156,11 +160,6 @@ struct Samples {
     for (std::size_t i = a; i < b; ++i) sum += s[i] * s[i];
     return b > a ? std::sqrt(sum / double(b - a)) : 0;
   }
-  double peak() const {
-    double p = 0;
-    for (double x : s) p = std::max(p, std::abs(x));
-    return p;
-  }
 };
 
 Samples read(const std::string& path) {
@@ -174,7 +173,7 @@ Samples read(const std::string& path) {
     out.rate = wav.freq;
     const auto* p = reinterpret_cast<const Sint16*>(buffer);
     out.s.reserve(length / 2);
-    for (Uint32 i = 0; i < length / 2; ++i) out.s.push_back(p[i] / 32768.0);
+    for (Uint32 i = 0; i < length / 2; ++i) out.s.push_back(static_cast<float>(p[i] / measure::kFullScale));
   }
   SDL_FreeWAV(buffer);
   return out;
@@ -207,19 +206,58 @@ TEST(GeneratedSounds, EveryNamedSoundIsThereAndDecodesUnderTheGamesName) {
     EXPECT_GT(s->duration(), 0) << "no samples";
     const Samples pcm = sound(n.name);
     EXPECT_TRUE(pcm.loaded) << "not 16-bit mono PCM";
-    EXPECT_EQ(pcm.rate, 22050);
+    EXPECT_EQ(pcm.rate, 44100);
   }
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
-TEST(GeneratedSounds, EventSoundsAreShortAndAudible) {
+const char* nameOf(Family f) {
+  switch (f) {
+    case Family::Event:
+      return "events";
+    case Family::Footstep:
+      return "footsteps";
+    case Family::Loop:
+      return "loops and music";
+  }
+  return "";
+}
+
+TEST(GeneratedSounds, EveryFileIsMasteredForItsFamily) {
+  struct Measured {
+    double low = 1e9, high = -1e9;
+  };
+  std::map<Family, Measured> measured;
   for (const Named& n : kSounds) {
-    if (n.kind != Kind::Event) continue;
+    SCOPED_TRACE(n.name);
+    const Samples pcm = sound(n.name);
+    ASSERT_TRUE(pcm.loaded);
+    const double loudness = measure::activeLoudness(pcm.s, pcm.rate, n.family == Family::Loop);
+    const measure::Band band = measure::band(n.family);
+    EXPECT_GE(loudness, band.low) << "quieter than the rest of the " << nameOf(n.family);
+    EXPECT_LE(loudness, band.high) << "louder than the rest of the " << nameOf(n.family);
+    EXPECT_LE(measure::onset(pcm.s, pcm.rate), measure::kLatestOnset) << "starts late";
+    EXPECT_FALSE(measure::clips(pcm.s)) << "clipped: a sample at full scale";
+    Measured& m = measured[n.family];
+    m.low = std::min(m.low, loudness);
+    m.high = std::max(m.high, loudness);
+  }
+  for (const auto& [family, m] : measured) {
+    const measure::Band band = measure::band(family);
+    std::printf("[ sounds   ] %s: %.1f to %.1f dB (band %.0f to %.0f)\n", nameOf(family), m.low, m.high,
+                band.low, band.high);
+  }
+  EXPECT_LT(measured[Family::Footstep].high, measured[Family::Event].low) << "footsteps as loud as events";
+  EXPECT_LT(measured[Family::Loop].high, measured[Family::Event].low) << "loops as loud as events";
+}
+
+TEST(GeneratedSounds, EventSoundsAreShortAndStopWithoutAClick) {
+  for (const Named& n : kSounds) {
+    if (n.family == Family::Loop) continue;
     SCOPED_TRACE(n.name);
     const Samples pcm = sound(n.name);
     ASSERT_TRUE(pcm.loaded);
     EXPECT_LT(pcm.seconds(), 3.0) << "an event sound that drags on";
-    EXPECT_GT(pcm.peak(), 0.3) << "too quiet to hear";
     EXPECT_GT(pcm.rms(0, pcm.seconds()), 0.02) << "nearly silent";
     EXPECT_LT(std::abs(pcm.s.front()), 0.01) << "starts with a click";
     EXPECT_LT(std::abs(pcm.s.back()), 0.01) << "stops with a click";
@@ -228,14 +266,19 @@ TEST(GeneratedSounds, EventSoundsAreShortAndAudible) {
 
 TEST(GeneratedSounds, LoopingFilesMeetThemselvesAtTheSeam) {
   for (const Named& n : kSounds) {
-    if (n.kind != Kind::Looping) continue;
+    if (n.family != Family::Loop) continue;
     SCOPED_TRACE(n.name);
     const Samples pcm = sound(n.name);
     ASSERT_TRUE(pcm.loaded);
     ASSERT_GT(pcm.s.size(), 100u);
-    EXPECT_LT(std::abs(pcm.s.front()), 0.01) << "the loop starts away from zero";
-    EXPECT_LT(std::abs(pcm.s.back()), 0.01) << "the loop ends away from zero";
-    EXPECT_LT(std::abs(pcm.s.back() - pcm.s.front()), 0.01) << "a step at the seam: a click every pass";
+    const measure::Seam seam = measure::seamOf(pcm.s, pcm.rate);
+    EXPECT_FALSE(seam.clicks()) << "a step of " << seam.step << " at the seam, where steps run at "
+                                << seam.typicalStep << ": a click every pass";
+    EXPECT_FALSE(seam.dips()) << "the level falls to " << seam.level
+                              << " dB at the seam, where the loop is at " << seam.quietLevel
+                              << " dB even in its quiet moments";
+    EXPECT_FALSE(seam.jumps(std::abs(pcm.s.front())))
+        << "the loop starts away from zero: a jump when it begins";
     EXPECT_GT(pcm.rms(0, pcm.seconds()), 0.02) << "a silent loop";
     EXPECT_LT(pcm.seconds(), 20.0) << "a loop longer than it needs to be";
     const bool music = std::string_view(n.name).find("ambiente") != std::string_view::npos ||
@@ -244,6 +287,62 @@ TEST(GeneratedSounds, LoopingFilesMeetThemselvesAtTheSeam) {
       EXPECT_GE(pcm.seconds(), 8.0) << "a music loop so short it repeats tiresomely";
     }
   }
+}
+
+/// A made-up loop of one second on which the seam's measures must give a known verdict.
+struct MeasureCase {
+  const char* why;
+  double (*sample)(double t);  ///< the signal at `t` seconds
+  bool clicks, dips;
+};
+
+double wholeCycles(double t) {
+  return 0.5 * std::sin(2 * std::numbers::pi * 440 * t);
+}
+double partCycle(double t) {
+  return 0.5 * std::sin(2 * std::numbers::pi * 440.25 * t);  // a quarter of a cycle over: a step at the seam
+}
+double fadedAtTheEnds(double t) {
+  return wholeCycles(t) * std::min(1.0, std::min(t, 1 - t) / 0.03);
+}
+double silentGaps(double t) {
+  return std::fmod(t, 0.1) < 0.02 ? wholeCycles(t) : 0;  // a tick every 100 ms, silence between
+}
+
+constexpr MeasureCase kMeasureCases[] = {
+    {"a tone of whole cycles runs on across the seam", wholeCycles, false, false},
+    {"a tone that is not whole cycles steps at the seam", partCycle, true, false},
+    {"a loop faded to zero at both ends dips at the seam", fadedAtTheEnds, false, true},
+    {"ticks with silence between meet in the silence", silentGaps, false, false},
+};
+
+TEST(GeneratedSounds, TheSeamMeasuresCatchStepsAndDips) {
+  constexpr int kRate = 44100;
+  for (const MeasureCase& c : kMeasureCases) {
+    SCOPED_TRACE(c.why);
+    std::vector<float> s(kRate);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<float>(c.sample(double(i) / kRate));
+    const measure::Seam seam = measure::seamOf(s, kRate);
+    EXPECT_EQ(seam.clicks(), c.clicks) << seam.step << " against " << seam.typicalStep;
+    EXPECT_EQ(seam.dips(), c.dips) << seam.level << " dB against " << seam.quietLevel;
+  }
+}
+
+TEST(GeneratedSounds, ActiveLoudnessHearsTheSoundingPartOnly) {
+  constexpr int kRate = 44100;
+  std::vector<float> tone(kRate / 2), padded(kRate * 2);
+  for (std::size_t i = 0; i < tone.size(); ++i) {
+    tone[i] = static_cast<float>(wholeCycles(double(i) / kRate));
+    padded[i + kRate] = tone[i];
+  }
+  const double alone = measure::activeLoudness(tone, kRate, false);
+  EXPECT_NEAR(alone, -9, 0.5) << "a sine at half full scale, hardly touched by the weighting at 440 Hz";
+  EXPECT_NEAR(measure::activeLoudness(padded, kRate, false), alone, 0.5)
+      << "the silence around it counts, as in a plain mean (6 dB lower here)";
+  EXPECT_NEAR(measure::onset(padded, kRate), 1.0, 0.001) << "the start of the tone after a second of silence";
+  EXPECT_FALSE(measure::clips(tone));
+  tone[100] = 1;
+  EXPECT_TRUE(measure::clips(tone));
 }
 
 TEST(GeneratedSounds, NoTwoFilesAreTheSame) {

@@ -1,9 +1,15 @@
 #include "tools/Canvas.hpp"
 
+#include <png.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace tools {
 
@@ -42,6 +48,64 @@ void roundedPath(cairo_t* cr, double x, double y, double w, double h, double r) 
   cairo_close_path(cr);
 }
 
+/// Gives the clear pixels next to a picture's edge the colour of the edge they touch (their alpha stays
+/// 0), a few pixels deep: a frame scaled or turned with filtering then blends its edge with its own
+/// colour, not with black.
+void bleedEdges(std::vector<std::uint8_t>& rgba, int w, int h) {
+  constexpr int kDepth = 3;
+  std::vector<char> known(static_cast<std::size_t>(w) * h);
+  for (std::size_t i = 0; i < known.size(); ++i) known[i] = rgba[i * 4 + 3] != 0;
+  std::vector<std::pair<std::size_t, std::array<std::uint8_t, 3>>> grown;
+  for (int pass = 0; pass < kDepth; ++pass) {
+    grown.clear();
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * w + x;
+        if (known[i]) continue;
+        unsigned sum[3] = {0, 0, 0}, n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            const std::size_t j = static_cast<std::size_t>(ny) * w + nx;
+            if (!known[j]) continue;
+            for (int c = 0; c < 3; ++c) sum[c] += rgba[j * 4 + c];
+            ++n;
+          }
+        if (n == 0) continue;
+        grown.push_back({i,
+                         {static_cast<std::uint8_t>((sum[0] + n / 2) / n),
+                          static_cast<std::uint8_t>((sum[1] + n / 2) / n),
+                          static_cast<std::uint8_t>((sum[2] + n / 2) / n)}});
+      }
+    if (grown.empty()) break;
+    for (const auto& [i, c] : grown) {
+      for (int k = 0; k < 3; ++k) rgba[i * 4 + k] = c[k];
+      known[i] = 1;
+    }
+  }
+}
+
+/// Writes straight RGBA as an 8-bit PNG; false when the file cannot be written.
+bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int w, int h) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  bool ok = png && info;
+  if (ok && setjmp(png_jmpbuf(png))) ok = false;
+  if (ok) {
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) png_write_row(png, &rgba[static_cast<std::size_t>(y) * w * 4]);
+    png_write_end(png, nullptr);
+  }
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0 && ok;
+}
+
 }  // namespace
 
 Canvas::Canvas(int w, int h)
@@ -49,8 +113,8 @@ Canvas::Canvas(int w, int h)
       m_h(h),
       m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
       m_cr(cairo_create(m_surface)) {
-  // Hard edges, as the game draws: no antialiasing on shapes; text keeps its grey levels.
-  cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);
+  // Smooth edges: the game filters what it scales and turns, so every edge keeps its partial alpha.
+  cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_GOOD);
 }
 
 Canvas::~Canvas() {
@@ -282,7 +346,25 @@ bool Canvas::save(const std::string& path) const {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   cairo_surface_flush(m_surface);
-  return cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  const unsigned char* data = cairo_image_surface_get_data(m_surface);
+  const int stride = cairo_image_surface_get_stride(m_surface);
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(m_w) * m_h * 4);
+  for (int y = 0; y < m_h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < m_w; ++x) {
+      std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * m_w + x) * 4];
+      const std::uint32_t w = row[x];
+      const unsigned a = w >> 24;
+      // Cairo keeps colours premultiplied; a PNG holds them straight.
+      for (int i = 0; i < 3; ++i) {
+        const unsigned c = (w >> (16 - 8 * i)) & 0xff;
+        p[i] = static_cast<std::uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0);
+      }
+      p[3] = static_cast<std::uint8_t>(a);
+    }
+  }
+  bleedEdges(rgba, m_w, m_h);
+  return writePng(path, rgba, m_w, m_h);
 }
 
 }  // namespace tools

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace tools::figure {
@@ -16,6 +18,8 @@ constexpr double kDeg = M_PI / 180;
 constexpr double kTorso = 32;     ///< pelvis to neck
 constexpr double kShoulder = 27;  ///< pelvis to the shoulder joint
 constexpr double kThigh = 22, kShin = 22, kFoot = 11;
+constexpr double kBall = 6;  ///< the ball of the foot ahead of the ankle, where the shoe bends
+constexpr double kSole = 4;  ///< the sole below the ankle line
 constexpr double kUpperArm = 18, kForearm = 17;
 constexpr double kHead = 15;  ///< the head's radius
 constexpr double kLegWidth = 10.5, kSleeveWidth = 9, kForearmWidth = 6.5;
@@ -33,6 +37,7 @@ Point plus(Point a, Point b, double k = 1) {
 struct Bones {
   Point neck{0, -kTorso}, shoulder{0, -kShoulder}, head;
   Point nearKnee, nearAnkle, nearToeDir, farKnee, farAnkle, farToeDir;
+  double nearToes = 0, farToes = 0;
   Point nearElbow, nearHand, farElbow, farHand;
 };
 
@@ -54,6 +59,8 @@ Bones bones(const Pose& p) {
   b.head = {std::sin(p.head * kDeg) * (kHead - 1), -kTorso - std::cos(p.head * kDeg) * (kHead - 1)};
   leg(p.nearLeg, p.nearFoot, b.nearKnee, b.nearAnkle, b.nearToeDir);
   leg(p.farLeg, p.farFoot, b.farKnee, b.farAnkle, b.farToeDir);
+  b.nearToes = p.nearToes;
+  b.farToes = p.farToes;
   arm(p.nearArm, b.shoulder, b.nearElbow, b.nearHand);
   arm(p.farArm, b.shoulder, b.farElbow, b.farHand);
   return b;
@@ -64,37 +71,48 @@ Bones bones(const Pose& p) {
 struct Body {
   Xf f;
   double stretch;
+  Xf upright;  ///< the figure's own frame, before the tilt
   Point operator()(Point p) const { return f(p.x, p.y * stretch); }
   Point model(Point p) const { return {p.x, p.y * stretch}; }
 };
 
 Body bodyOf(const Pose& p, const Xf& at) {
-  return {at.at(0, 0, p.tilt), p.stretch};
+  return {at.at(0, 0, p.tilt), p.stretch, at};
 }
 
-/// The outline of a shoe in the foot's frame (x along the foot, y below the ankle line).
-std::vector<Point> shoePoints(Point ankle, Point toeDir) {
+/// A point of the shoe in the foot's frame (x along the foot, y below the ankle line) placed at
+/// `ankle`, the toes ahead of the ball bent up by `toes` degrees.
+Point shoePoint(Point ankle, Point toeDir, double toes, Point q) {
+  if (q.x > kBall && toes != 0) {
+    const double r = -toes * kDeg, u = q.x - kBall, v = q.y - kSole;
+    q = {kBall + u * std::cos(r) - v * std::sin(r), kSole + u * std::sin(r) + v * std::cos(r)};
+  }
   const Point side{-toeDir.y, toeDir.x};  // the foot's "down"
-  const Point local[] = {{-3.5, -3},     {2, -4.5}, {7, -2.5}, {kFoot + 1.5, 0.5},
-                         {kFoot + 1, 4}, {-4, 4},   {-5, 1}};
+  return {ankle.x + toeDir.x * q.x + side.x * q.y, ankle.y + toeDir.y * q.x + side.y * q.y};
+}
+
+/// The outline of a shoe; its sole bends at the ball.
+std::vector<Point> shoePoints(Point ankle, Point toeDir, double toes = 0) {
+  const Point local[] = {{-3.5, -3},         {2, -4.5},      {7, -2.5},   {kFoot + 1.5, 0.5},
+                         {kFoot + 1, kSole}, {kBall, kSole}, {-4, kSole}, {-5, 1}};
   std::vector<Point> pts;
-  for (const Point& q : local)
-    pts.push_back({ankle.x + toeDir.x * q.x + side.x * q.y, ankle.y + toeDir.y * q.x + side.y * q.y});
+  for (const Point& q : local) pts.push_back(shoePoint(ankle, toeDir, toes, q));
   return pts;
 }
 
-void drawShoe(Canvas& c, const Body& b, Point ankle, Point toeDir, const Colour& colour, double line) {
+void drawShoe(Canvas& c, const Body& b, Point ankle, Point toeDir, double toes, const Colour& colour,
+              double line) {
   // The shoe keeps its size when the body is stretched.
   const Point a = b.model(ankle);
-  poly(c, b.f, shoePoints(a, toeDir), colour, line);
-  const Point side{-toeDir.y, toeDir.x};
-  const Point heel{a.x - toeDir.x * 3.5 + side.x * 2.6, a.y - toeDir.y * 3.5 + side.y * 2.6};
-  const Point toe{a.x + toeDir.x * 10 + side.x * 2.6, a.y + toeDir.y * 10 + side.y * 2.6};
-  stroke(c, b.f, {heel, toe}, 1.6, shaded(colour, 0.6));
+  poly(c, b.f, shoePoints(a, toeDir, toes), colour, line);
+  stroke(c, b.f,
+         {shoePoint(a, toeDir, toes, {-3.5, 2.6}), shoePoint(a, toeDir, toes, {kBall, 2.6}),
+          shoePoint(a, toeDir, toes, {10, 2.6})},
+         1.6, shaded(colour, 0.6));
 }
 
-void drawLeg(Canvas& c, const Look& look, const Body& b, Point knee, Point ankle, Point toeDir, bool near,
-             double line) {
+void drawLeg(Canvas& c, const Look& look, const Body& b, Point knee, Point ankle, Point toeDir, double toes,
+             bool near, double line) {
   const Colour trousers = near ? look.trousers : shaded(look.trousers);
   const Colour skin = near ? look.skin : shaded(look.skin);
   const Point pts[] = {b.model({0, 0}), b.model(knee), b.model(ankle)};
@@ -115,7 +133,7 @@ void drawLeg(Canvas& c, const Look& look, const Body& b, Point knee, Point ankle
       }
     }
   }
-  drawShoe(c, b, ankle, toeDir, near ? look.shoes : shaded(look.shoes), line);
+  drawShoe(c, b, ankle, toeDir, toes, near ? look.shoes : shaded(look.shoes), line);
 }
 
 void drawArm(Canvas& c, const Look& look, const Body& b, Point shoulder, Point elbow, Point handAt, bool near,
@@ -351,7 +369,13 @@ void drawHead(Canvas& c, const Look& look, const Pose& p, const Body& b, double 
   if (!capOn) bare.headgear = Hat::Hair;
   // The hero without his cap still has his own hair: black and tufted.
   if (!p.hat && l.headgear == Hat::Cap) bare.headgear = Hat::Spiky;
-  drawHat(c, bare, head, line, true);
+  // The headgear where the pose's lag puts it.
+  Xf hat = head;
+  const Point lagged = b.upright(p.hatLag), still = b.upright(0, 0);
+  hat.x += lagged.x - still.x;
+  hat.y += lagged.y - still.y;
+  hat.deg = head.angle(p.hatTurn);
+  drawHat(c, bare, hat, line, true);
   toned(c, head,
         smoothLoop(std::vector<Point>{{-14, -5},
                                       {-10, -13},
@@ -378,7 +402,7 @@ void drawHead(Canvas& c, const Look& look, const Pose& p, const Body& b, double 
   drawMouth(c, l, p, head, line);
   if (l.moustache)
     poly(c, head, {{7, 6}, {13 + 3 * n, 5.5}, {17 + 3 * n, 9}, {12, 8.5}, {9, 10}, {4, 9}}, l.hair, line);
-  drawHat(c, bare, head, line, false);
+  drawHat(c, bare, hat, line, false);
 }
 
 }  // namespace
@@ -548,8 +572,13 @@ double soleDepth(const Pose& pose, const Xf& at) {
   const Bones b = bones(pose);
   const Body body = bodyOf(pose, at);
   double lowest = -1e9;
-  for (const auto& [ankle, dir] : {std::pair{b.nearAnkle, b.nearToeDir}, std::pair{b.farAnkle, b.farToeDir}})
-    for (const Point& p : shoePoints(body.model(ankle), dir)) lowest = std::max(lowest, body.f(p).y);
+  const struct {
+    Point ankle, dir;
+    double toes;
+  } feet[] = {{b.nearAnkle, b.nearToeDir, b.nearToes}, {b.farAnkle, b.farToeDir, b.farToes}};
+  for (const auto& f : feet)
+    for (const Point& p : shoePoints(body.model(f.ankle), f.dir, f.toes))
+      lowest = std::max(lowest, body.f(p).y);
   return lowest - body.f(0, 0).y;
 }
 
@@ -563,9 +592,9 @@ void draw(Canvas& c, const Look& look, const Pose& pose, const Xf& at, double li
   const Bones b = bones(pose);
   const Body body = bodyOf(pose, at);
   drawArm(c, look, body, b.shoulder, b.farElbow, b.farHand, false, line);
-  drawLeg(c, look, body, b.farKnee, b.farAnkle, b.farToeDir, false, line);
+  drawLeg(c, look, body, b.farKnee, b.farAnkle, b.farToeDir, b.farToes, false, line);
   drawTorso(c, look, body, line);
-  drawLeg(c, look, body, b.nearKnee, b.nearAnkle, b.nearToeDir, true, line);
+  drawLeg(c, look, body, b.nearKnee, b.nearAnkle, b.nearToeDir, b.nearToes, true, line);
   if (look.skirt) drawTorso(c, look, body, line);  // the skirt over both legs
   if (!pose.headOver) drawHead(c, look, pose, body, line);
   if (held) held(skeleton(pose, at));
@@ -581,29 +610,154 @@ void cap(Canvas& c, const Look& look, const Xf& at, double line) {
 
 namespace {
 
-/// One leg of the run at its own phase: forward and back, the knee folding high on the way forward and
-/// the foot flat on the ground while it pushes.
-Joint runLeg(double phase, double& foot, double tilt) {
-  const double a = 2 * M_PI * phase;
-  const double swing = -6 + 36 * std::sin(a);
-  const double lift = std::pow(std::max(0.0, std::cos(a)), 1.3);
-  const double bend = 18 + 88 * lift;
-  foot = tilt - (swing - bend) - 32 * lift;  // flat on the ground, toes down in the air
-  return {swing, bend};
+// The run. Each leg strikes the floor with its foot flat a quarter of a stride in, the ankle ahead of
+// the hip; the foot stands on the floor while the floor carries it back, its heel rising from
+// mid-stance and the toes pressing flat until they push off; then the leg swings through, the heel
+// kicking up and the knee driving forward, to reach out for the next strike. The legs are half a stride
+// apart, so one foot always stands on the floor with its sole or its toes flat. The hip rides lowest at
+// mid-stance. Distances are model units from the hip in the upright picture, +x ahead, +y down.
+
+constexpr double kStrikeAhead = 14;  ///< the ankle ahead of the hip as the heel strikes
+constexpr double kPushBehind = 22;   ///< the ball of the foot behind the hip as the toes push off
+constexpr double kHeelRises = 0.5, kToesOff = 0.8;  ///< the planted foot's phases
+constexpr double kPushPitch = 58;                   ///< the foot's pitch as the toes leave the floor
+constexpr double kHipHeight = 43.8, kBob = 0.75;    ///< the floor below the hip, and its swing
+constexpr double kCapLag = 0.05;  ///< the cap trails the head by this much of a stride (a frame of 20)
+
+double hipHeight(double q) {
+  return kHipHeight + kBob * std::cos(4 * M_PI * (q - 0.25));
+}
+
+/// Where a running leg's ankle is and how its foot is pitched (degrees, + toes up) and bent at the
+/// ball.
+struct Step {
+  double x, y, pitch, toes;
+};
+
+/// The planted foot, the floor carrying its ball back steadily.
+Step planted(double q) {
+  const double ball =
+      kStrikeAhead + kBall - (kStrikeAhead + kBall + kPushBehind) * (q - 0.25) / (kToesOff - 0.25);
+  const double s = std::clamp((q - kHeelRises) / (kToesOff - kHeelRises), 0.0, 1.0);
+  const double lift = kPushPitch * s * s * (1.5 - 0.5 * s);  // the heel rising about the ball
+  const double r = lift * kDeg;
+  return {ball - kBall * std::cos(r) + kSole * std::sin(r),
+          hipHeight(q) - kBall * std::sin(r) - kSole * std::cos(r), -lift, lift};
+}
+
+/// The swing's keys after the toes leave the floor: the ankle's place, its height over the floor and
+/// the foot's pitch.
+struct SwingKey {
+  double phase, x, height, pitch;
+};
+
+constexpr SwingKey kSwing[] = {
+    {0.92, -21, 24, -70},            // the heel kicked up behind
+    {1.03, -9, 26, -55},             // folded under the seat
+    {1.13, 7, 14, -25},              // the knee driving forward
+    {1.20, kStrikeAhead + 4, 6, 8},  // reaching out
+    {1.25, kStrikeAhead, kSole, 0},  // the strike
+};
+
+double hermite(double a, double b, double ta, double tb, double t) {
+  const double t2 = t * t, t3 = t2 * t;
+  return (2 * t3 - 3 * t2 + 1) * a + (t3 - 2 * t2 + t) * ta + (-2 * t3 + 3 * t2) * b + (t3 - t2) * tb;
+}
+
+/// The lowest point of a shoe pitched by `pitch` and bent by `toes` degrees, below its ankle.
+double shoeDrop(double pitch, double toes) {
+  const Point dir{std::cos(pitch * kDeg), -std::sin(pitch * kDeg)};
+  double lowest = -1e9;
+  for (const Point& q : shoePoints({0, 0}, dir, toes)) lowest = std::max(lowest, q.y);
+  return lowest;
+}
+
+Step swinging(double q) {
+  // The keys as steps, from the toes' push (the planted foot's last step) to the strike; between two
+  // keys a curve whose slopes run on through the neighbours, and on into the planted foot's at the ends.
+  constexpr int kKeys = static_cast<int>(std::size(kSwing)) + 1;
+  auto key = [](int j) -> std::pair<double, Step> {
+    if (j == 0) return {kToesOff, planted(kToesOff)};
+    const SwingKey& k = kSwing[j - 1];
+    return {k.phase, {k.x, hipHeight(k.phase) - k.height, k.pitch, 0}};
+  };
+  auto slope = [&](int j) -> Step {
+    constexpr double h = 1e-4;
+    if (j == 0 || j == kKeys - 1) {
+      const double at = j == 0 ? kToesOff : 0.25;
+      const Step a = planted(at - h), b = planted(at + h);
+      return {(b.x - a.x) / (2 * h), (b.y - a.y) / (2 * h), j == 0 ? (b.pitch - a.pitch) / (2 * h) : 0, 0};
+    }
+    const auto [ta, a] = key(j - 1);
+    const auto [tb, b] = key(j + 1);
+    return {(b.x - a.x) / (tb - ta), (b.y - a.y) / (tb - ta), (b.pitch - a.pitch) / (tb - ta), 0};
+  };
+  int i = 0;
+  while (i + 2 < kKeys && q > key(i + 1).first) ++i;
+  const auto [ta, a] = key(i);
+  const auto [tb, b] = key(i + 1);
+  const double dt = tb - ta, t = (q - ta) / dt;
+  const Step sa = slope(i), sb = slope(i + 1);
+  Step s{hermite(a.x, b.x, sa.x * dt, sb.x * dt, t), hermite(a.y, b.y, sa.y * dt, sb.y * dt, t),
+         hermite(a.pitch, b.pitch, sa.pitch * dt, sb.pitch * dt, t),
+         kPushPitch * std::max(0.0, 1 - (q - kToesOff) / 0.06)};  // the toes straighten in the air
+  // Off the floor, the shoe clears the floor the other foot stands on.
+  const double clear = std::min({1.5, (q - kToesOff) * 30, (1.25 - q) * 30});
+  s.y = std::min(s.y, hipHeight(q) - shoeDrop(s.pitch, s.toes) - clear);
+  return s;
+}
+
+Step runStep(double phase) {
+  double q = phase - std::floor(phase);
+  if (q >= 0.25 && q <= kToesOff) return planted(q);
+  return swinging(q < 0.25 ? q + 1 : q);
+}
+
+/// The leg's joint that puts its ankle where the stride has it, the knee ahead, in a body leaning by
+/// `tilt`; and its foot.
+Joint runLeg(double phase, double tilt, double& foot, double& toes) {
+  const Step s = runStep(phase);
+  const double reach = std::min(std::hypot(s.x, s.y), kThigh + kShin - 0.1);
+  const double bend = 2 * std::acos(reach / (kThigh + kShin)) / kDeg;
+  const double thigh = std::atan2(s.x, s.y) / kDeg + bend / 2;  // in the picture
+  foot = s.pitch - (thigh - bend);
+  toes = s.toes;
+  return {thigh + tilt, bend};
+}
+
+/// The run without the cap's lag.
+Pose runBody(double phase, double lean) {
+  Pose p;
+  p.tilt = lean + 1.5 * std::cos(4 * M_PI * (phase - 0.5));  // deepest at mid-stance
+  p.nearLeg = runLeg(phase, p.tilt, p.nearFoot, p.nearToes);
+  p.farLeg = runLeg(phase + 0.5, p.tilt, p.farFoot, p.farToes);
+  // The arms pump against the legs, the elbows bent: each swings forward as the leg on its side
+  // pushes back.
+  const double a = std::sin(2 * M_PI * phase);
+  p.nearArm = {p.tilt - 4 - 56 * a, 75 - 12 * a};
+  p.farArm = {p.tilt - 4 + 56 * a, 75 + 12 * a};
+  p.head = 8 - p.tilt;  // the head nods a little forward, looking ahead
+  p.mouth = Mouth::Open;
+  return p;
+}
+
+/// Where the head's centre is over the floor the figure stands on, in model units.
+Point headOverFloor(const Pose& p) {
+  const Xf unit;
+  const Point head = skeleton(p, unit).head;
+  return {head.x, head.y - soleDepth(p, unit)};
 }
 
 }  // namespace
 
-Pose run(double phase) {
-  Pose p;
-  p.tilt = 13 + 2 * std::cos(4 * M_PI * phase);
-  p.nearLeg = runLeg(phase, p.nearFoot, p.tilt);
-  p.farLeg = runLeg(phase + 0.5, p.farFoot, p.tilt);
-  const double a = 2 * M_PI * phase;
-  p.nearArm = {-55 * std::sin(a) + 10, 85 + 20 * std::sin(a)};
-  p.farArm = {55 * std::sin(a) + 10, 85 - 20 * std::sin(a)};
-  p.head = -12 + 2 * std::cos(4 * M_PI * phase);
-  p.mouth = Mouth::Open;
+Pose run(double phase, double lean) {
+  Pose p = runBody(phase, lean);
+  // The cap and the hair show where the head was a frame before.
+  const Pose before = runBody(phase - kCapLag, lean);
+  const Point now = headOverFloor(p), then = headOverFloor(before);
+  p.hatLag = {then.x - now.x, then.y - now.y};
+  // Left behind as the head drops, the peak tips up; as it rises, down.
+  p.hatTurn = (before.tilt + before.head) - (p.tilt + p.head) + 4 * p.hatLag.y;
   return p;
 }
 

@@ -53,6 +53,7 @@ struct Joint {
 struct Pose {
   Joint nearLeg, farLeg, nearArm{8, 20}, farArm{-8, 20};
   double nearFoot = 0, farFoot = 0;  ///< + lifts the toes
+  double nearToes = 0, farToes = 0;  ///< + bends the shoe up at the ball (toes flat, heel raised)
   double tilt = 0;                   ///< the whole body about the pelvis, + leaning forward
   double head = 0;                   ///< + nods forward
   double stretch = 1;                ///< the body drawn out along its length (a fall into a hole)
@@ -61,6 +62,9 @@ struct Pose {
   double lookX = 1, lookY = 0;  ///< where the pupils point, -1 to 1
   bool hat = true;              ///< false once the cap has flown off
   bool headOver = false;        ///< the head drawn over the near arm and what is held (a gun at the cheek)
+  Point hatLag{};               ///< the headgear (and the hair under it) drawn this far from its place on
+                                ///< the head, in model units along the upright figure's axes
+  double hatTurn = 0;           ///< and turned this much further, + forward
 };
 
 /// Where a posed figure's joints fall, in the picture's pixels.
@@ -86,8 +90,11 @@ void draw(Canvas& c, const Look& look, const Pose& pose, const Xf& at, double li
 /// The hero's cap on its own, its crown's centre at `at`'s origin, the peak towards +x.
 void cap(Canvas& c, const Look& look, const Xf& at, double line);
 
-/// A running stride at `phase` (0 to 1, one whole stride; 1 joins 0 again).
-Pose run(double phase);
+/// A running stride at `phase` (0 to 1, one whole stride; 1 joins 0 again), the body leaning forward
+/// by about `lean` degrees. The near foot strikes the floor at 0.25 and the far one at 0.75; one foot
+/// stands flat on the floor in every phase, the hips dip at mid-stance, the arms pump against the legs
+/// and the headgear trails the head by a twentieth of the stride.
+Pose run(double phase, double lean = 24);
 /// A walking stride at `phase`.
 Pose walk(double phase);
 /// A stroll with the hands behind the back, for the walking hero.

@@ -31,6 +31,34 @@ std::uint32_t hashPoint(int x, int y, std::uint32_t seed) {
   return h;
 }
 
+namespace {
+
+double luminance(const Colour& c) {
+  return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+}
+
+}  // namespace
+
+Colour blend(const Colour& a, const Colour& b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
+
+Colour hazed(const Colour& c, double far) {
+  if (far <= 0) return c;
+  const double l = luminance(c);
+  return blend(blend(c, {l, l, l, c.a}, 0.7 * far), kNewsprint, 0.55 * far);
+}
+
+Colour hazedInk(const Colour& paint, double far) {
+  if (far <= 0) return kInk;
+  const double k = 0.5 + 0.45 * far;
+  return {paint.r * k, paint.g * k, paint.b * k, paint.a};
+}
+
+double hazedWidth(double width, double far) {
+  return far <= 0 ? width : std::max(1.0, width * (1 - far));
+}
+
 void tiled(Canvas& c, double period, const std::function<void()>& draw) {
   for (double dx : {-period, 0.0, period}) {
     c.pushTransform(dx, 0);

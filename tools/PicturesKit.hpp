@@ -88,6 +88,19 @@ inline const Colour kLily = Colour::rgb(108, 170, 104);
 inline const Colour kField = Colour::rgb(206, 214, 130);
 inline const Colour kFieldGreen = Colour::rgb(164, 198, 118);
 
+/// The colour `t` of the way from a to b (keeping a's alpha).
+Colour blend(const Colour& a, const Colour& b, double t);
+
+/// Atmospheric depth, the one rule of every scene's planes and scenery: a thing seen `far` of the way
+/// from the running lane (0) to the horizon (1) leans towards the paper of the sky, greyer and paler,
+/// so that whatever lies further back is lighter and quieter than what stands before it.
+Colour hazed(const Colour& c, double far);
+/// The outline of a thing painted `paint` at that depth: the house's black ink in the lane (0), and
+/// further back a dark hue of its own colour, lighter with distance.
+Colour hazedInk(const Colour& paint, double far);
+/// The width of that outline: `width` in the lane, thinner with distance (never under 1 px).
+double hazedWidth(double width, double far);
+
 /// The title face ("Brady Bunch Remastered" in the game, Cherry Bomb here) and the body face ("Arial
 /// Black" in the game, DejaVu Sans Bold here).
 inline constexpr const char* kTitleFace = "Cherry Bomb";

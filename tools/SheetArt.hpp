@@ -1,7 +1,8 @@
 #pragma once
 // What every painter of the sheet art shares: the frame it draws, a local frame of reference for
-// figures and things, and shapes with the house outline (flat colours, one shade, an ink rim of one
-// weight whatever the scale).
+// figures and things, and shapes with the house outline (flat colours, one shade, a rim of one weight
+// whatever the scale). The rim's ink follows what the frame is to the player (`Role`): black and heavy
+// on the cast and on everything that costs a life, lighter on the scenery.
 //
 // A painter draws in its frame's logical box, (0, 0) at the top-left of the `spriteSourceSize`, y
 // downwards; the caller has moved that box to the frame's place in the sheet image and clipped it to
@@ -37,6 +38,36 @@ Tone toneOf(const Colour& c);
 Colour mix(const Colour& a, const Colour& b, double t);
 Colour withAlpha(const Colour& c, double a);
 
+/// What a frame is to the player; its ink follows from that alone (`penFor`), so that a new player
+/// tells at a glance what to jump from what to run past.
+enum class Role {
+  Full,  ///< the cast, the pickups, and every thing that costs a life or marks a hole
+  Lane,  ///< scenery and litter along the running lane: nothing happens on touching it
+  Far,   ///< scenery behind the lane: the planes' trees, the prison wall, the floating rubbish
+};
+
+/// How a shape is rimmed and coloured: the width of its outline, and the role that inks it.
+struct Pen {
+  double width = kLine;
+  Role role = Role::Full;
+
+  Pen(double w) : width(w) {}  // NOLINT: a bare width is the house's full ink
+  Pen(double w, Role r) : width(w), role(r) {}
+  /// The rim of a shape painted `paint`: the house's black ink on full figures; elsewhere a dark hue
+  /// of the shape's own colour, lighter the further back it stands.
+  Colour ink(const Colour& paint) const;
+  /// A colour as this pen lays it: untouched on full figures, greyer and paler further back.
+  Colour paint(const Colour& c) const;
+  Pen operator*(double k) const { return {width * k, role}; }
+  /// No rim, the same colours: patches inside a shape.
+  Pen bare() const { return {0, role}; }
+};
+
+/// The one rule of the ink: full figures keep the house's heavy black outline of `weight` and their
+/// full colours; the scenery is inked by the depth rule (`art::hazed`) at its role's distance, the
+/// lane's a little back, the planes' half way to the horizon, never thinner than 1.5 px.
+Pen penFor(Role role, double weight);
+
 /// One frame to paint, and where it stands in its run of frames.
 struct FrameArt {
   Canvas& c;
@@ -56,9 +87,25 @@ struct FrameArt {
   std::string run() const;
   /// The outline weight for this frame: thin in small icons.
   double line() const { return (w() < 48 || h() < 24) ? kThinLine : kLine; }
+  Role role = Role::Full;  ///< set by the painter table's entry (`inLane`, `behindLane`)
+  /// The pen of this frame's role at its outline weight.
+  Pen pen() const { return penFor(role, line()); }
 };
 
 using Painter = void (*)(FrameArt&);
+
+/// A painter table's entry for scenery in the running lane, or behind it: the frame is painted
+/// with that role's pen.
+template <Painter P>
+void inLane(FrameArt& a) {
+  a.role = Role::Lane;
+  P(a);
+}
+template <Painter P>
+void behindLane(FrameArt& a) {
+  a.role = Role::Far;
+  P(a);
+}
 
 /// One entry of a painter table: the frames of `module` whose name is `key`, or whose run (the name
 /// without its counter) is `key`; "*" takes every frame of the module.
@@ -93,34 +140,38 @@ struct Xf {
 };
 
 /// A closed shape through model points, filled, with the ink rim.
-void poly(Canvas& c, const Xf& f, std::span<const Point> pts, const Colour& fill, double line);
-void poly(Canvas& c, const Xf& f, std::initializer_list<Point> pts, const Colour& fill, double line);
+void poly(Canvas& c, const Xf& f, std::span<const Point> pts, const Colour& fill, const Pen& line);
+void poly(Canvas& c, const Xf& f, std::initializer_list<Point> pts, const Colour& fill, const Pen& line);
 /// A closed smooth shape through model points (a loop of curves), filled, with the ink rim.
-void smooth(Canvas& c, const Xf& f, std::span<const Point> pts, const Colour& fill, double line);
-void smooth(Canvas& c, const Xf& f, std::initializer_list<Point> pts, const Colour& fill, double line);
+void smooth(Canvas& c, const Xf& f, std::span<const Point> pts, const Colour& fill, const Pen& line);
+void smooth(Canvas& c, const Xf& f, std::initializer_list<Point> pts, const Colour& fill, const Pen& line);
 /// An ellipse about a model point, turned by `degrees` in the model.
-void oval(Canvas& c, const Xf& f, double cx, double cy, double rx, double ry, const Colour& fill, double line,
-          double degrees = 0);
+void oval(Canvas& c, const Xf& f, double cx, double cy, double rx, double ry, const Colour& fill,
+          const Pen& line, double degrees = 0);
 /// A thick stroke through model points (`width` in model units) with round ends and the ink rim.
 void limb(Canvas& c, const Xf& f, std::span<const Point> pts, double width, const Colour& colour,
-          double line);
+          const Pen& line);
 void limb(Canvas& c, const Xf& f, std::initializer_list<Point> pts, double width, const Colour& colour,
-          double line);
+          const Pen& line);
 /// An ink (or any colour) line through model points, `px` pixels wide.
 void stroke(Canvas& c, const Xf& f, std::initializer_list<Point> pts, double px, const Colour& colour = kInk);
 /// A closed shape in its base colour with `shadeArea` (model points) in its shade, cut to the shape,
 /// then rimmed: the one shade of the house style.
 void toned(Canvas& c, const Xf& f, std::span<const Point> pts, const Tone& tone,
-           std::span<const Point> shadeArea, double line);
+           std::span<const Point> shadeArea, const Pen& line);
+/// A line of detail inside a shape painted `paint` (a seam, a crease, a strap), `px` wide: in the ink
+/// of `pen` for that colour.
+void detail(Canvas& c, const Xf& f, std::initializer_list<Point> pts, double px, const Pen& pen,
+            const Colour& paint);
 /// A filled shape without a rim: shade patches inside an outlined shape.
 void patch(Canvas& c, const Xf& f, std::initializer_list<Point> pts, const Colour& fill);
 void spot(Canvas& c, const Xf& f, double cx, double cy, double rx, double ry, const Colour& fill,
           double degrees = 0);
 /// A star of `tips` points between two radii about a model point.
 void star(Canvas& c, const Xf& f, double cx, double cy, double outer, double inner, int tips,
-          const Colour& fill, double line, double degrees = 0);
+          const Colour& fill, const Pen& line, double degrees = 0);
 /// A round-eyed look: white, pupil towards `lookX`, `lookY` (-1 to 1).
-void eye(Canvas& c, const Xf& f, double cx, double cy, double r, double lookX, double lookY, double line);
+void eye(Canvas& c, const Xf& f, double cx, double cy, double r, double lookX, double lookY, const Pen& line);
 
 /// The points of a closed smooth curve through `pts` (Catmull-Rom, `per` points a span).
 std::vector<Point> smoothLoop(std::span<const Point> pts, int per = 8);

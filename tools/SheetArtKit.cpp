@@ -22,26 +22,42 @@ void pathThrough(cairo_t* cr, std::span<const Point> pts, bool closed) {
   if (closed) cairo_close_path(cr);
 }
 
-/// Strokes the current path with the ink rim; round joins, so sharp tips stay inside. The path is used up.
-void rim(cairo_t* cr, double line) {
-  source(cr, kInk);
-  cairo_set_line_width(cr, line);
+/// Strokes the current path with the rim of a shape painted `paint`; round joins, so sharp tips stay
+/// inside. The path is used up.
+void rim(cairo_t* cr, const Pen& line, const Colour& paint) {
+  source(cr, line.ink(paint));
+  cairo_set_line_width(cr, line.width);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
 }
 
-/// Fills a closed outline in box pixels, then rims it.
-void fillRimmed(Canvas& c, std::span<const Point> pts, const Colour& fill, double line) {
+/// Fills a closed outline in box pixels in the pen's paint, then rims it.
+void fillRimmed(Canvas& c, std::span<const Point> pts, const Colour& fill, const Pen& line) {
   cairo_t* cr = c.cr();
   pathThrough(cr, pts, true);
-  source(cr, fill);
-  if (line <= 0) {
+  const Colour paint = line.paint(fill);
+  source(cr, paint);
+  if (line.width <= 0) {
     cairo_fill(cr);
     return;
   }
   cairo_fill_preserve(cr);
-  rim(cr, line);
+  rim(cr, line, paint);
+}
+
+/// How far back each role stands, for the depth rule (`art::hazed`): the lane's scenery a little,
+/// the scenery behind it half way to the horizon.
+double depthOf(Role r) {
+  switch (r) {
+    case Role::Lane:
+      return 0.3;
+    case Role::Far:
+      return 0.5;
+    case Role::Full:
+      break;
+  }
+  return 0;
 }
 
 std::vector<Point> mapped(const Xf& f, std::span<const Point> pts) {
@@ -76,6 +92,18 @@ Point catmull(const Point& p0, const Point& p1, const Point& p2, const Point& p3
 
 }  // namespace
 
+Colour Pen::ink(const Colour& paint) const {
+  return art::hazedInk(paint, depthOf(role));
+}
+
+Colour Pen::paint(const Colour& c) const {
+  return art::hazed(c, depthOf(role));
+}
+
+Pen penFor(Role role, double weight) {
+  return {role == Role::Full ? weight : std::max(1.5, art::hazedWidth(weight, depthOf(role))), role};
+}
+
 std::string FrameArt::run() const {
   return frameRun(std::string(name));
 }
@@ -107,43 +135,44 @@ Xf Xf::at(double u, double v, double degrees, double scale) const {
   return {o.x, o.y, s * scale, angle(degrees), mirror};
 }
 
-void poly(Canvas& c, const Xf& f, std::span<const Point> pts, const Colour& fill, double line) {
+void poly(Canvas& c, const Xf& f, std::span<const Point> pts, const Colour& fill, const Pen& line) {
   fillRimmed(c, mapped(f, pts), fill, line);
 }
 
-void poly(Canvas& c, const Xf& f, std::initializer_list<Point> pts, const Colour& fill, double line) {
+void poly(Canvas& c, const Xf& f, std::initializer_list<Point> pts, const Colour& fill, const Pen& line) {
   poly(c, f, std::span<const Point>(pts.begin(), pts.size()), fill, line);
 }
 
-void smooth(Canvas& c, const Xf& f, std::span<const Point> pts, const Colour& fill, double line) {
+void smooth(Canvas& c, const Xf& f, std::span<const Point> pts, const Colour& fill, const Pen& line) {
   const std::vector<Point> curve = smoothLoop(pts);
   poly(c, f, curve, fill, line);
 }
 
-void smooth(Canvas& c, const Xf& f, std::initializer_list<Point> pts, const Colour& fill, double line) {
+void smooth(Canvas& c, const Xf& f, std::initializer_list<Point> pts, const Colour& fill, const Pen& line) {
   smooth(c, f, std::span<const Point>(pts.begin(), pts.size()), fill, line);
 }
 
-void oval(Canvas& c, const Xf& f, double cx, double cy, double rx, double ry, const Colour& fill, double line,
-          double degrees) {
+void oval(Canvas& c, const Xf& f, double cx, double cy, double rx, double ry, const Colour& fill,
+          const Pen& line, double degrees) {
   if (rx <= 0 || ry <= 0) return;
   fillRimmed(c, ellipsePoints(f, cx, cy, rx, ry, degrees), fill, line);
 }
 
 void limb(Canvas& c, const Xf& f, std::span<const Point> pts, double width, const Colour& colour,
-          double line) {
+          const Pen& line) {
   const std::vector<Point> path = mapped(f, pts);
+  const Colour paint = line.paint(colour);
   if (path.size() == 1) {
     const Point p = path.front();
-    c.ellipse(p.x, p.y, width * f.s / 2, width * f.s / 2, colour, kInk, line);
+    c.ellipse(p.x, p.y, width * f.s / 2, width * f.s / 2, paint, line.ink(paint), line.width);
     return;
   }
-  if (line > 0) c.line(path, kInk, width * f.s + 2 * line);
-  c.line(path, colour, width * f.s);
+  if (line.width > 0) c.line(path, line.ink(paint), width * f.s + 2 * line.width);
+  c.line(path, paint, width * f.s);
 }
 
 void limb(Canvas& c, const Xf& f, std::initializer_list<Point> pts, double width, const Colour& colour,
-          double line) {
+          const Pen& line) {
   limb(c, f, std::span<const Point>(pts.begin(), pts.size()), width, colour, line);
 }
 
@@ -153,32 +182,38 @@ void stroke(Canvas& c, const Xf& f, std::initializer_list<Point> pts, double px,
 }
 
 void toned(Canvas& c, const Xf& f, std::span<const Point> pts, const Tone& tone,
-           std::span<const Point> shadeArea, double line) {
+           std::span<const Point> shadeArea, const Pen& line) {
   const std::vector<Point> outline = mapped(f, pts);
-  fillRimmed(c, outline, tone.base, 0);
+  const Pen bare{0, line.role};
+  fillRimmed(c, outline, tone.base, bare);
   cairo_t* cr = c.cr();
   cairo_save(cr);
   pathThrough(cr, outline, true);
   cairo_clip(cr);
-  fillRimmed(c, mapped(f, shadeArea), tone.shade, 0);
+  fillRimmed(c, mapped(f, shadeArea), tone.shade, bare);
   cairo_restore(cr);
-  if (line <= 0) return;
+  if (line.width <= 0) return;
   pathThrough(cr, outline, true);
-  rim(cr, line);
+  rim(cr, line, line.paint(tone.shade));
+}
+
+void detail(Canvas& c, const Xf& f, std::initializer_list<Point> pts, double px, const Pen& pen,
+            const Colour& paint) {
+  stroke(c, f, pts, px, pen.ink(pen.paint(paint)));
 }
 
 void patch(Canvas& c, const Xf& f, std::initializer_list<Point> pts, const Colour& fill) {
-  fillRimmed(c, mapped(f, std::span<const Point>(pts.begin(), pts.size())), fill, 0);
+  fillRimmed(c, mapped(f, std::span<const Point>(pts.begin(), pts.size())), fill, Pen{0});
 }
 
 void spot(Canvas& c, const Xf& f, double cx, double cy, double rx, double ry, const Colour& fill,
           double degrees) {
   if (rx <= 0 || ry <= 0) return;
-  fillRimmed(c, ellipsePoints(f, cx, cy, rx, ry, degrees), fill, 0);
+  fillRimmed(c, ellipsePoints(f, cx, cy, rx, ry, degrees), fill, Pen{0});
 }
 
 void star(Canvas& c, const Xf& f, double cx, double cy, double outer, double inner, int tips,
-          const Colour& fill, double line, double degrees) {
+          const Colour& fill, const Pen& line, double degrees) {
   std::vector<Point> pts;
   for (int i = 0; i < 2 * tips; ++i) {
     const double a = (degrees - 90) * kDeg + M_PI * i / tips;
@@ -188,9 +223,11 @@ void star(Canvas& c, const Xf& f, double cx, double cy, double outer, double inn
   poly(c, f, pts, fill, line);
 }
 
-void eye(Canvas& c, const Xf& f, double cx, double cy, double r, double lookX, double lookY, double line) {
+void eye(Canvas& c, const Xf& f, double cx, double cy, double r, double lookX, double lookY,
+         const Pen& line) {
   oval(c, f, cx, cy, r, r * 1.2, art::kWhite, line);
-  spot(c, f, cx + lookX * r * 0.4, cy + lookY * r * 0.45, r * 0.5, r * 0.6, kInk);
+  spot(c, f, cx + lookX * r * 0.4, cy + lookY * r * 0.45, r * 0.5, r * 0.6,
+       line.ink(line.paint(art::kWhite)));
 }
 
 std::vector<Point> smoothLoop(std::span<const Point> pts, int per) {

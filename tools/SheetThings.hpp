@@ -17,7 +17,7 @@ void smokePuff(Canvas& c, const Xf& at, double r, const Colour& colour, double l
 /// A fluffy cloud of five puffs about the origin, `w` by `h` units.
 void cloud(Canvas& c, const Xf& at, double w, double h, double line);
 /// The newspaper "VUSQUEL", folded, `w` by `h` units about the origin.
-void newspaper(Canvas& c, const Xf& at, double w, double h, double line);
+void newspaper(Canvas& c, const Xf& at, double w, double h, const Pen& line);
 /// A gold coin seen at `turn` of a whole spin (0 face on, 0.25 edge on, 0.5 its back), radius `r`.
 void coin(Canvas& c, const Xf& at, double r, double turn, double line);
 /// A duck in flight, facing -x, its body's centre at the origin, wings at `flap` (0 to 1, one beat).
@@ -30,15 +30,15 @@ void duck(Canvas& c, const Xf& at, double flap, bool mallard, double line);
 void octopus(Canvas& c, const Xf& at, int frame, double line, double tipLimit = 1e9,
              std::optional<double> waterline = std::nullopt);
 /// A leaping fish facing +x (mirror it to face the other way), its tail at `flap` (-1 to 1).
-void fish(Canvas& c, const Xf& at, int flap, double line);
+void fish(Canvas& c, const Xf& at, int flap, const Pen& line);
 /// Farm animals facing +x, standing on legs below the origin (48 and 52 units down): pose 0 stands,
 /// 1 and 2 are the two frames of a knock.
 void cow(Canvas& c, const Xf& hips, int pose, double line);
 void donkey(Canvas& c, const Xf& hips, int pose, double line);
 /// A woolly sheep facing +x, its feet on the origin.
-void sheep(Canvas& c, const Xf& at, double line);
+void sheep(Canvas& c, const Xf& at, const Pen& line);
 /// A cat facing +x, its feet on the origin: 0 sitting up, 1 lying and washing a paw, 2 stretching up.
-void cat(Canvas& c, const Xf& at, int pose, const Colour& coat, double line);
+void cat(Canvas& c, const Xf& at, int pose, const Colour& coat, const Pen& line);
 /// The hunter's dog sitting up facing +x, its feet on the origin; `bark` 0 has its mouth shut.
 void dog(Canvas& c, const Xf& at, int bark, double line);
 /// A pterodactyl facing -x (as the flying frames do, unless mirrored) about the origin; `state` 0
@@ -59,6 +59,6 @@ Xf helicopterSeat(const Xf& at);
 /// The paper plane about the origin, nose towards +x.
 void paperPlane(Canvas& c, const Xf& at, double line);
 /// A tuft of grass `w` wide and `h` tall standing on the origin, its blades leaning by `sway`.
-void grassTuft(Canvas& c, const Xf& at, double w, double h, int blades, double sway, double line);
+void grassTuft(Canvas& c, const Xf& at, double w, double h, int blades, double sway, const Pen& line);
 
 }  // namespace tools::sheetart

@@ -23,6 +23,7 @@ const Colour kBee = art::kYellow;
 const Colour kCat = Colour::rgb(64, 64, 72);
 const Colour kGinger = Colour::rgb(232, 150, 70);
 const Colour kMouse = art::kShadow;
+const Colour kSheepFace = Colour::rgb(96, 84, 80);  ///< a dark face and legs, not the ink's black
 const Colour kCrow = Colour::rgb(44, 44, 54);
 
 double lerp(double a, double b, double t) {
@@ -190,7 +191,7 @@ void paintOctopus(FrameArt& a) {
 /// its tail flaps over the three frames.
 void paintFish(FrameArt& a) {
   const sheets::Rect& k = a.frame.spriteColorRect;
-  fish(a.c, Xf{k.x + k.width / 2.0 - 4, k.y + k.height / 2.0 + 4, 0.84, 0, true}, a.step - 1, a.line());
+  fish(a.c, Xf{k.x + k.width / 2.0 - 4, k.y + k.height / 2.0 + 4, 0.84, 0, true}, a.step - 1, a.pen());
 }
 
 // --- ducks ----------------------------------------------------------------------------------------------
@@ -303,11 +304,12 @@ void paintDonkey(FrameArt& a) {
 void paintSheep(FrameArt& a) {
   const std::string_view n = a.name;
   if (n == "ovejaslejanas.png") {
-    for (int i = 0; i < 4; ++i) sheep(a.c, Xf{30.0 + i * 52, a.h() - 2 - (i % 2) * 8, 0.8}, kThinLine);
+    for (int i = 0; i < 4; ++i)
+      sheep(a.c, Xf{30.0 + i * 52, a.h() - 2 - (i % 2) * 8, 0.8}, penFor(a.role, kThinLine));
     return;
   }
   const double s = n == "oveja.png" ? 1.9 : 0.8;
-  sheep(a.c, Xf{a.w() / 2 - 8 * s, a.h() - 1, s}, n == "oveja.png" ? a.line() : kThinLine);
+  sheep(a.c, Xf{a.w() / 2 - 8 * s, a.h() - 1, s}, n == "oveja.png" ? a.pen() : penFor(a.role, kThinLine));
 }
 
 // --- cats and mice --------------------------------------------------------------------------------------
@@ -316,11 +318,11 @@ void paintSheep(FrameArt& a) {
 void paintCat(FrameArt& a) {
   const std::string_view n = a.name;
   if (a.module == "sprites_nivel_1_obstaculos_decorativos") {
-    cat(a.c, Xf{58, a.h() - 1, 0.85}, 1, kGinger, a.line());
+    cat(a.c, Xf{58, a.h() - 1, 0.85}, 1, kGinger, a.pen());
   } else if (n == "gato2.png") {
-    cat(a.c, Xf{a.w() / 2 + 4, a.h() - 1, 1.0}, 2, kCat, a.line());
+    cat(a.c, Xf{a.w() / 2 + 4, a.h() - 1, 1.0}, 2, kCat, a.pen());
   } else {
-    cat(a.c, Xf{a.w() / 2 + 10, a.h() - 1, 1.0}, 0, kCat, a.line());
+    cat(a.c, Xf{a.w() / 2 + 10, a.h() - 1, 1.0}, 0, kCat, a.pen());
   }
 }
 
@@ -328,12 +330,13 @@ void paintCat(FrameArt& a) {
 void paintMouse(FrameArt& a) {
   const Xf at{a.w() / 2, a.h() - 2, 1, 0, true};
   const double lift = a.step ? 3 : 0;
-  stroke(a.c, at, {{-12, -6}, {-18, -10}, {-19, -4}}, 1.8, art::kPink);
-  oval(a.c, at, 0, -8, 11, 6, kMouse, kThinLine);
-  oval(a.c, at, 11, -11, 6, 5, kMouse, kThinLine);
-  oval(a.c, at, 7, -17, 4, 4, art::kPink, kThinLine);
-  spot(a.c, at, 13, -12, 1.4, 1.4, kInk);
-  for (double x : {-5.0, 5.0}) stroke(a.c, at, {{x, -3}, {x + (a.step ? lift : -lift), 0}}, 2, kInk);
+  const Pen pen = penFor(a.role, kThinLine);
+  stroke(a.c, at, {{-12, -6}, {-18, -10}, {-19, -4}}, 1.8, pen.paint(art::kPink));
+  oval(a.c, at, 0, -8, 11, 6, kMouse, pen);
+  oval(a.c, at, 11, -11, 6, 5, kMouse, pen);
+  oval(a.c, at, 7, -17, 4, 4, art::kPink, pen);
+  spot(a.c, at, 13, -12, 1.4, 1.4, pen.ink(pen.paint(kMouse)));
+  for (double x : {-5.0, 5.0}) detail(a.c, at, {{x, -3}, {x + (a.step ? lift : -lift), 0}}, 2, pen, kMouse);
 }
 
 // --- wild creatures -------------------------------------------------------------------------------------
@@ -380,7 +383,7 @@ void paintTail(FrameArt& a) {
 
 constexpr SheetPainter kPainters[] = {
     {"sprites_pulpo", "pulpo", paintOctopus},
-    {"sprites_pez", "pez", paintFish},
+    {"sprites_pez", "pez", inLane<paintFish>},
     {"sprites_patos", "pato", paintDuck},
     {"sprites_patos", "pato2", paintDuck},
     {"sprites_patos", "pato_rev", paintPluckedDuck},
@@ -389,16 +392,16 @@ constexpr SheetPainter kPainters[] = {
     {"sprites_abejas", "abejas", paintBees},
     {"sprites_vaca_burro", "vaca", paintCow},
     {"sprites_vaca_burro", "burro", paintDonkey},
-    {"sprites_nivel_3_obstaculos_decorativos", "oveja.png", paintSheep},
-    {"sprites_nivel_3_obstaculos_decorativos", "ovejalejana.png", paintSheep},
-    {"sprites_nivel_3_obstaculos_decorativos", "ovejaslejanas.png", paintSheep},
-    {"sprites_nivel_5_obstaculos_decorativos", "oveja.png", paintSheep},
-    {"sprites_nivel_5_obstaculos_decorativos", "ovejalejana.png", paintSheep},
-    {"sprites_nivel_5_obstaculos_decorativos", "ovejaslejanas.png", paintSheep},
-    {"sprites_nivel_1_obstaculos_decorativos", "gato.png", paintCat},
-    {"sprites_nivel_4_obstaculos_decorativos", "gato", paintCat},
-    {"sprites_nivel_10_obstaculos_decorativos", "gato", paintCat},
-    {"sprites_nivel_4_obstaculos_decorativos", "raton", paintMouse},
+    {"sprites_nivel_3_obstaculos_decorativos", "oveja.png", inLane<paintSheep>},
+    {"sprites_nivel_3_obstaculos_decorativos", "ovejalejana.png", behindLane<paintSheep>},
+    {"sprites_nivel_3_obstaculos_decorativos", "ovejaslejanas.png", behindLane<paintSheep>},
+    {"sprites_nivel_5_obstaculos_decorativos", "oveja.png", inLane<paintSheep>},
+    {"sprites_nivel_5_obstaculos_decorativos", "ovejalejana.png", behindLane<paintSheep>},
+    {"sprites_nivel_5_obstaculos_decorativos", "ovejaslejanas.png", behindLane<paintSheep>},
+    {"sprites_nivel_1_obstaculos_decorativos", "gato.png", inLane<paintCat>},
+    {"sprites_nivel_4_obstaculos_decorativos", "gato", behindLane<paintCat>},
+    {"sprites_nivel_10_obstaculos_decorativos", "gato", behindLane<paintCat>},
+    {"sprites_nivel_4_obstaculos_decorativos", "raton", behindLane<paintMouse>},
     {"sprites_terodaptilo", "tero", paintPterodactyl},
     {"sprites_enemigos", "ene_cuervo.png", paintCrow},
     {"sprites_disparos", "perro", paintDog},
@@ -497,21 +500,21 @@ void pterodactyl(Canvas& c, const Xf& centre, double beat, int state, double lin
        line);
 }
 
-void sheep(Canvas& c, const Xf& at, double line) {
+void sheep(Canvas& c, const Xf& at, const Pen& line) {
   for (double x : {-26.0, -10.0, 14.0, 28.0}) {
     const Point leg[] = {{x, -16}, {x, -2}};
-    limb(c, at, leg, 6, kInk, line * 0.5);
+    limb(c, at, leg, 6, kSheepFace, line * 0.5);
   }
   const Point puffs[] = {{-30, -34}, {-12, -44}, {8, -44}, {26, -36}, {-20, -22}, {0, -22}, {20, -22}};
   for (const Point& p : puffs) oval(c, at, p.x, p.y, 16, 14, art::kFleece, line);
   for (const Point& p : puffs) spot(c, at, p.x, p.y + 2, 13, 10, art::kFleece);
   spot(c, at, 0, -20, 40, 6, shaded(art::kFleece, 0.88));
-  oval(c, at, 42, -40, 11, 14, kInk, line * 0.5, -20);
-  eye(c, at, 46, -44, 3.5, 1, 0, 1.5);
-  oval(c, at, 34, -50, 8, 4, kInk, 0, -30);
+  oval(c, at, 42, -40, 11, 14, kSheepFace, line * 0.5, -20);
+  eye(c, at, 46, -44, 3.5, 1, 0, Pen{1.5, line.role});
+  oval(c, at, 34, -50, 8, 4, kSheepFace, line.bare(), -30);
 }
 
-void cat(Canvas& c, const Xf& at, int pose, const Colour& coat, double line) {
+void cat(Canvas& c, const Xf& at, int pose, const Colour& coat, const Pen& line) {
   if (pose == 0) {  // sitting
     const Point tail[] = {{-14, -4}, {-30, -8}, {-34, -28}};
     limb(c, at, tail, 6, coat, line);
@@ -520,8 +523,8 @@ void cat(Canvas& c, const Xf& at, int pose, const Colour& coat, double line) {
     oval(c, at, 4, -62, 16, 14, coat, line);
     poly(c, at, {{-10, -70}, {-8, -86}, {2, -74}}, coat, line);
     poly(c, at, {{8, -74}, {16, -86}, {18, -68}}, coat, line);
-    eye(c, at, 0, -64, 4, 1, 0, 1.5);
-    eye(c, at, 12, -64, 4, 1, 0, 1.5);
+    eye(c, at, 0, -64, 4, 1, 0, Pen{1.5, line.role});
+    eye(c, at, 12, -64, 4, 1, 0, Pen{1.5, line.role});
   } else if (pose == 1) {  // lying, washing
     const Point tail[] = {{-34, -8}, {-52, -4}, {-58, -16}};
     limb(c, at, tail, 7, coat, line);
@@ -531,8 +534,8 @@ void cat(Canvas& c, const Xf& at, int pose, const Colour& coat, double line) {
     poly(c, at, {{38, -40}, {46, -52}, {48, -34}}, coat, line);
     const Point paw[] = {{24, -8}, {42, -18}, {46, -30}};
     limb(c, at, paw, 7, coat, line);
-    stroke(c, at, {{30, -30}, {36, -28}}, 2);
-    stroke(c, at, {{40, -30}, {46, -28}}, 2);
+    detail(c, at, {{30, -30}, {36, -28}}, 2, line, coat);
+    detail(c, at, {{40, -30}, {46, -28}}, 2, line, coat);
   } else {  // standing up, stretching
     const Point tail[] = {{-6, -10}, {-16, -30}, {-12, -60}};
     limb(c, at, tail, 5, coat, line);
@@ -546,7 +549,7 @@ void cat(Canvas& c, const Xf& at, int pose, const Colour& coat, double line) {
     oval(c, at, 2, -90, 12, 11, coat, line);
     poly(c, at, {{-8, -96}, {-6, -110}, {2, -99}}, coat, line);
     poly(c, at, {{4, -99}, {12, -110}, {12, -94}}, coat, line);
-    eye(c, at, 6, -92, 3.5, 1, -0.5, 1.5);
+    eye(c, at, 6, -92, 3.5, 1, -0.5, Pen{1.5, line.role});
   }
 }
 
@@ -570,7 +573,7 @@ void dog(Canvas& c, const Xf& at, int bark, double line) {
   oval(c, head, -12, 2, 8, 16, art::kWoodDark, line, 15);
 }
 
-void fish(Canvas& c, const Xf& at, int flap, double line) {
+void fish(Canvas& c, const Xf& at, int flap, const Pen& line) {
   const Xf tail = at.at(-34, 0, flap * 16.0);
   poly(c, tail, {{2, 0}, {-26, -20}, {-20, 0}, {-26, 20}}, shaded(kFishSkin), line);
   poly(c, at, {{-6, -20}, {12, -34}, {20, -18}}, shaded(kFishSkin), line);
@@ -579,11 +582,11 @@ void fish(Canvas& c, const Xf& at, int flap, double line) {
   toned(c, at, body, toneOf(kFishSkin), std::vector<Point>{{-50, 6}, {50, 6}, {50, 30}, {-50, 30}}, line);
   const Point gill = at(12, 0);
   if (at.mirror)
-    c.arc(gill.x, gill.y, 12 * at.s, -60, 60, shaded(kFishSkin, 0.6), 2.5);
+    c.arc(gill.x, gill.y, 12 * at.s, -60, 60, line.paint(shaded(kFishSkin, 0.6)), 2.5);
   else
-    c.arc(gill.x, gill.y, 12 * at.s, 120, 240, shaded(kFishSkin, 0.6), 2.5);
+    c.arc(gill.x, gill.y, 12 * at.s, 120, 240, line.paint(shaded(kFishSkin, 0.6)), 2.5);
   eye(c, at, 30, -5, 6, 1, 0, line * 0.7);
-  stroke(c, at, {{40, 6}, {34, 8}}, 2);
+  detail(c, at, {{40, 6}, {34, 8}}, 2, line, kFishSkin);
 }
 
 void duck(Canvas& c, const Xf& at, double flap, bool mallard, double line) {

@@ -80,45 +80,79 @@ void paintTakeOffSmoke(FrameArt& a) {
 
 // --- splashes ------------------------------------------------------------------------------------------
 
-/// Water thrown up and falling back over a run played once: a crown of spray rising from the surface
-/// at the box's floor, drops flying out and falling, rings spreading at the end.
+/// Something plunging into water, over a run played once: the impact throws up a crown of spray at
+/// once, at the box's floor, with drops flying out; the crown spreads and sinks while a jet rises from
+/// its middle and falls back; foam and rings spread on the surface at the end. Every size follows the
+/// box's, so the small splash and the big one are the same splash.
 void paintSplash(FrameArt& a) {
   Canvas& c = a.c;
   const double t = a.once();
   const double w = a.w(), h = a.h(), line = a.line();
-  const double base = h - 6;
-  const double rise = std::sin(M_PI * std::min(1.0, t * 1.25));  // up, then down again
-  const double crown = (h - 30) * rise;
-  // The crown: a fan of water tongues.
-  if (crown > 4) {
-    const int tongues = 7;
-    for (int i = 0; i < tongues; ++i) {
-      const double k = (i + 0.5) / tongues - 0.5;
-      const double tipX = w / 2 + k * w * (0.35 + 0.35 * t);
-      const double tipY = base - crown * (1 - std::abs(k) * 1.2);
-      const double bw = w * 0.07;
+  const double k = w / 130;  // the small splash's measures, scaled
+  const double cx = w / 2, base = h - 8 * k;
+  const double tall = h - 6 * k - (h / 16) - 8 * k;  // the kept box's height above the surface
+  // The crown: thrown up at the impact, highest a quarter of the way in, sunk by three quarters.
+  const double crownUp = t < 0.25 ? 0.5 + 0.5 * ease(t / 0.25) : std::max(0.0, 1 - ease((t - 0.25) / 0.5));
+  const double crown = tall * 0.7 * crownUp;
+  const double spread = w * (0.2 + 0.2 * ease(t));
+  if (crown > 3 * k) {
+    constexpr int kTongues = 9;
+    for (int i = 0; i < kTongues; ++i) {
+      const double u = (i + 0.5) / kTongues * 2 - 1;  // -1 at the left rim, 1 at the right
+      const double lean = u * (0.5 + 0.6 * t);        // the rim's tongues splay outward
+      const double reach = crown * (0.5 + 0.5 * u * u) * (i % 2 ? 0.8 : 1);  // a cup, higher at its rim
+      const double rootX = cx + u * spread, tipX = rootX + lean * reach * 0.6;
+      const double bw = w * 0.055;
       poly(c, Xf{},
-           smoothLoop(std::vector<Point>{{tipX - bw, base},
-                                         {tipX - bw * 0.4, (base + tipY) / 2},
-                                         {tipX, tipY},
-                                         {tipX + bw * 0.4, (base + tipY) / 2},
-                                         {tipX + bw, base}},
+           smoothLoop(std::vector<Point>{{rootX - bw, base},
+                                         {(rootX + tipX) / 2 - bw * 0.45, base - reach / 2},
+                                         {tipX, base - reach},
+                                         {(rootX + tipX) / 2 + bw * 0.45, base - reach / 2},
+                                         {rootX + bw, base}},
                       4),
            i % 2 ? art::kWater : kSpray, line);
     }
   }
-  // Drops thrown out in arcs.
-  for (int i = 0; i < 8; ++i) {
-    const double side = i % 2 ? 1 : -1;
-    const double speed = 0.25 + 0.08 * (i / 2);
-    const double x = w / 2 + side * w * speed * t * 1.4;
-    const double y = base - (h - 20) * (1.6 * t - 1.9 * t * t) * (0.6 + 0.1 * (i / 2));
-    if (y < base - 4 && t > 0.05) oval(c, Xf{}, x, y, 4 + (i % 3), 5 + (i % 3), kSpray, line * 0.8);
+  // The jet from the middle, as the crown sinks; its top breaks into a drop.
+  const double jetUp = t < 0.2 ? 0 : std::sin(M_PI * std::min(1.0, (t - 0.2) / 0.6));
+  const double jet = tall * 0.8 * jetUp;
+  if (jet > 6 * k) {
+    const double jw = w * 0.05;
+    poly(c, Xf{},
+         smoothLoop(std::vector<Point>{{cx - jw * 1.6, base},
+                                       {cx - jw * 0.6, base - jet * 0.6},
+                                       {cx, base - jet},
+                                       {cx + jw * 0.6, base - jet * 0.6},
+                                       {cx + jw * 1.6, base}},
+                    4),
+         kSpray, line);
+    if (t > 0.35) oval(c, Xf{}, cx, base - jet - 7 * k, 4 * k, 5 * k, kSpray, line * 0.8);
   }
-  // The surface ring, widening.
-  const double ring = w * (0.25 + 0.22 * t);
-  oval(c, Xf{}, w / 2, base + 1, ring, 6 + 4 * t, art::kWater, line);
-  oval(c, Xf{}, w / 2, base + 1, ring * 0.6, 3 + 2 * t, kSpray, 0);
+  // Drops flung out at the impact, each on its own arc, gone once they are back in the water.
+  art::Dice dice(7);
+  for (int i = 0; i < 12; ++i) {
+    const double side = i % 2 ? 1 : -1;
+    const double from = dice.between(0.3, 1.0) * spread;
+    const double out = dice.between(0.1, 0.5) * w, up = dice.between(0.5, 1.15) * tall;
+    const double x = cx + side * (from + out * t);
+    const double y = base - up * (2.4 * t - 2.6 * t * t) - 4 * k;
+    const double r = dice.between(2.5, 4.5) * k;
+    if (y < base - r && x > w / 16 + r && x < w * 15 / 16 - r)
+      oval(c, Xf{}, x, y, r, r * 1.2, i % 3 ? kSpray : art::kWhite, line * 0.8);
+  }
+  // The surface: foam where it went in, and rings spreading once the water settles.
+  const double ring = w * (0.22 + 0.22 * ease(t));
+  oval(c, Xf{}, cx, base + 1, ring, (5 + 4 * t) * k, art::kWater, line);
+  oval(c, Xf{}, cx, base + 1, ring * 0.62, (2.5 + 2 * t) * k, art::kWhite, 0);
+  if (t > 0.55) {
+    const double r2 = ring + w * 0.18 * (t - 0.55) / 0.45;
+    std::vector<Point> arc;
+    for (int i = 0; i <= 16; ++i) {
+      const double ang = M_PI * (0.15 + 0.7 * i / 16.0);
+      arc.push_back({cx + r2 * std::cos(ang), base + 1 + (7 + 4 * t) * k * std::sin(ang)});
+    }
+    c.line(arc, kInk, kThinLine);
+  }
 }
 
 /// The drops a leaping fish sheds: two scatterings of drops.
@@ -229,24 +263,34 @@ void paintCloud(FrameArt& a) {
 
 /// A line of far-off ducks.
 void paintFarDucks(FrameArt& a) {
+  // Far off in the sky, by the depth rule: the line of a duck seen at the horizon, thin and pale.
+  const Colour far = art::hazedInk(art::hazed(art::kDuckBody, 0.9), 0.9);
   for (int i = 0; i < 4; ++i) {
     const double x = 16 + i * 24, y = 14 + (i % 2) * 10;
-    stroke(a.c, Xf{x, y, 1}, {{-9, -2}, {-4, 2}, {0, 0}, {4, 2}, {9, -2}}, 2.5);
+    stroke(a.c, Xf{x, y, 1}, {{-9, -2}, {-4, 2}, {0, 0}, {4, 2}, {9, -2}}, 2, far);
   }
 }
 
-/// Rings on the lake: arcs of a ripple spreading out.
+/// Water on the lake, drawn as the comics draw it: a pale lens of the lake's blue with the strokes of
+/// its ripples across it, far off (the upper one) or nearer.
 void paintRipples(FrameArt& a) {
   const double w = a.w(), h = a.h();
+  const double far = a.name == "agua.png" ? 0.6 : 0.35;
+  std::vector<Point> lens;
+  for (int k = 0; k <= 32; ++k) {
+    const double ang = 2 * M_PI * k / 32;
+    lens.push_back({w / 2 + (w / 2 - 2) * std::cos(ang), h / 2 + 2 + (h / 2 - 3) * std::sin(ang)});
+  }
+  a.c.polygon(lens, art::hazed(art::kWater, far));
   for (int i = 0; i < 3; ++i) {
-    const double rx = w / 2 - 4 - i * (w / 7), ry = h / 2 - 3 - i * 2;
+    const double rx = w / 2 - 10 - i * (w / 7), ry = h / 2 - 4 - i * 2;
     if (rx < 6 || ry < 2) break;
     std::vector<Point> arcPts;
     for (int k = 0; k <= 20; ++k) {
       const double ang = M_PI * (0.05 + 0.9 * k / 20.0);
       arcPts.push_back({w / 2 + rx * std::cos(ang + M_PI), h / 2 + ry * std::sin(ang + M_PI) + ry});
     }
-    a.c.line(arcPts, i == 0 ? art::kWaterDeep : art::kWater, 3);
+    a.c.line(arcPts, art::hazed(i == 0 ? art::kWaterDeep : art::kFoam, far), 2.5);
   }
 }
 
@@ -264,7 +308,13 @@ void paintShoreRipple(FrameArt& a) {
   std::vector<Point> area = foam;
   area.push_back({w - 6, h});
   area.push_back({6, h});
-  poly(a.c, Xf{}, area, art::kWater, a.line());
+  // The lake's edge, not a stream: no rim round the water, the foam on its edge and the strokes of
+  // its ripples behind.
+  poly(a.c, Xf{}, area, art::kWater, 0);
+  for (int i = 1; i <= 2; ++i) {
+    const double y = top + (h - top) * i / 3.0;
+    a.c.line(20 + 14 * i, y, w - 20 - 22 * i, y, art::kWaterDeep, 2);
+  }
   a.c.line(foam, art::kFoam, 4);
 }
 

@@ -56,69 +56,112 @@ void paintRun(FrameArt& a) {
   figure::draw(a.c, figure::heroLook(), p, at, a.line());
 }
 
-/// The jump: up off the ground, two tucked frames at the top that alternate, and the way down.
+/// The arm's two angles that put its hand `reach` model units from the shoulder in the body's direction
+/// `swing` (degrees from the down line, + forward), the elbow below the line.
+figure::Joint reaching(double swing, double reach) {
+  constexpr double kUpper = 18, kFore = 17;  // the figure's arm, in model units
+  const double r = std::clamp(reach, std::abs(kUpper - kFore) + 1, kUpper + kFore);
+  const double bend = std::acos((r * r - kUpper * kUpper - kFore * kFore) / (2 * kUpper * kFore));
+  const double off = std::atan2(kFore * std::sin(bend), kUpper + kFore * std::cos(bend));
+  return {swing - off * 180 / M_PI, bend * 180 / M_PI};
+}
+
+/// The jump, each frame shown with the pelvis where the run has it: the push off the ground (the back
+/// leg driving, the front knee up, the arms thrown up), two tucked frames at the top that alternate
+/// while the arms windmill, and the way down, the legs reaching for the ground: the far foot ahead, as
+/// the run's frame that the landing plays has it.
 void paintJump(FrameArt& a) {
   Pose p;
-  p.tilt = 8;
   switch (a.step) {
-    case 0:  // the push: back leg straight, front knee up, arms thrown up
-      p.nearLeg = {-30, 10};
-      p.farLeg = {55, 95};
-      p.nearArm = {150, 20};
-      p.farArm = {130, 30};
+    case 0:
+      p.tilt = 14;
+      p.nearLeg = {80, 100};
+      p.farLeg = {-11, 35};
+      p.nearFoot = -15;
+      p.farFoot = -45;        // the toes pointed as they leave the ground
+      p.nearArm = {112, 20};  // swung up ahead of him
+      p.farArm = {95, 30};
+      p.head = -6;
       p.mouth = Mouth::Open;
-      p.nearFoot = -20;
+      p.lookY = -0.5;
       break;
     case 1:
-    case 2: {  // tucked at the top, the arms windmilling
+    case 2: {
       const bool second = a.step == 2;
-      p.nearLeg = {70, 120};
-      p.farLeg = {55, 110};
-      p.nearArm = second ? figure::Joint(160, 10) : figure::Joint(120, 40);
-      p.farArm = second ? figure::Joint(110, 40) : figure::Joint(165, 10);
+      p.tilt = 5;
+      p.nearLeg = {100, 150};  // the knees hugged up
+      p.farLeg = {86, 146};
+      p.nearFoot = 5;
+      p.farFoot = 5;
+      // The arms windmill, one up while the other is down, behind his head.
+      p.nearArm = second ? figure::Joint(45, 40) : figure::Joint(128, 10);
+      p.farArm = second ? figure::Joint(215, 10) : figure::Joint(-35, 30);
+      p.headOver = true;
       p.mouth = Mouth::Grin;
       p.eyes = Eyes::Wide;
-      p.tilt = 4;
       break;
     }
-    default:  // the way down: legs reaching for the ground, arms out for balance
-      p.nearLeg = {22, 30};
-      p.farLeg = {-8, 15};
-      p.nearArm = {120, -20};
-      p.farArm = {140, -10};
+    default:
+      p.tilt = 10;
+      p.farLeg = {50, 40};  // reaching ahead for the ground
+      p.nearLeg = {0, 55};  // trailing, bent
+      p.farFoot = 8;
+      p.nearFoot = -35;
+      p.nearArm = {75, 35};  // out for balance, against the legs
+      p.farArm = {-45, 30};
+      p.head = 4;
       p.mouth = Mouth::Oh;
-      p.nearFoot = 10;
-      p.farFoot = 5;
-      p.tilt = 0;
+      p.eyes = Eyes::Wide;
+      p.lookY = 1;
       break;
   }
   figure::draw(a.c, figure::heroLook(), p, fromRun(a), a.line());
 }
 
-/// Into the hole: the first frame drops with the arms flung up, the second is drawn out straight
-/// down, as the fall goes on stretching him. The cap has flown off by then (it is its own sprite).
+/// Into the hole: the cap has flown off (it is its own sprite). The first frame drops with the arms
+/// flung up. The second is the plunge that the fall stretches and takes down: feet first, straight as a
+/// pencil, toes pointed, one hand holding his nose, eyes shut and hair on end, the air streaming past
+/// above and beside him.
 void paintFall(FrameArt& a) {
   Pose p;
   p.hat = false;
-  p.eyes = Eyes::Wide;
-  p.mouth = Mouth::Oh;
-  p.lookY = -1;
   p.lookX = 0;
+  const Xf at = fromRun(a);
   if (a.steps > 1 && a.step == 0) {
+    p.eyes = Eyes::Wide;
+    p.mouth = Mouth::Oh;
+    p.lookY = -1;
+    p.headOver = true;  // the arms go up behind his head
     p.nearLeg = {30, 70};
     p.farLeg = {-10, 40};
-    p.nearArm = {120, -10};
-    p.farArm = {235, 10};
-  } else {
-    p.stretch = 1.18;
-    p.nearLeg = {4, 0};
-    p.farLeg = {-4, 0};
-    p.nearFoot = -40;
-    p.farFoot = -40;
-    p.nearArm = {150, -10};
-    p.farArm = {205, 10};
+    p.nearArm = {135, -10};
+    p.farArm = {215, 10};
+    figure::draw(a.c, figure::heroLook(), p, at, a.line());
+    return;
   }
-  figure::draw(a.c, figure::heroLook(), p, fromRun(a), a.line());
+  p.stretch = 1.06;
+  p.eyes = Eyes::Closed;
+  p.mouth = Mouth::Flat;
+  p.nearLeg = {3, 4};
+  p.farLeg = {-3, 4};
+  p.nearFoot = -60;
+  p.farFoot = -55;
+  p.farArm = {-6, 8};  // pressed to his side
+  // The near hand on his nose's root, its tip sticking out beyond his fingers.
+  const figure::Skeleton unarmed = figure::skeleton(p, at);
+  const Point nose{unarmed.head.x + 11 * at.s, unarmed.head.y + 3 * at.s};
+  const double dx = (nose.x - unarmed.shoulder.x) / at.s,
+               dy = (nose.y - unarmed.shoulder.y) / (at.s * p.stretch);
+  p.nearArm = reaching(std::atan2(dx, dy) * 180 / M_PI, std::hypot(dx, dy));
+  figure::draw(a.c, figure::heroLook(), p, at, a.line());
+  // The streaks: over his head up to the frame's kept top, and beside his body.
+  const figure::Skeleton s = figure::skeleton(p, at);
+  const double top = a.h() / 16 + 6, crown = s.head.y - s.headRadius - 14;
+  for (double off : {-16.0, 0.0, 16.0})
+    if (crown - top > 12)
+      stroke(a.c, Xf{}, {{s.head.x + off, crown}, {s.head.x + off, top + (off == 0 ? 0 : 14)}}, 2.6);
+  for (double off : {-34.0, 38.0})
+    stroke(a.c, Xf{}, {{s.pelvis.x + off, s.pelvis.y - 4}, {s.pelvis.x + off, s.shoulder.y - 30}}, 2);
 }
 
 /// Knocked flat on his back, feet in the air, stars over his head; the second frame kicks, the third
@@ -298,16 +341,6 @@ void paintPilotFalling(FrameArt& a) {
   p.nearArm = {150, 20};
   p.farArm = {120, 40};
   figure::draw(a.c, figure::heroLook(), p, Xf{a.w() / 2, a.h() / 2 + 10, 0.95}, a.line());
-}
-
-/// The arm's two angles that put its hand `reach` model units from the shoulder in the body's direction
-/// `swing` (degrees from the down line, + forward), the elbow below the line.
-figure::Joint reaching(double swing, double reach) {
-  constexpr double kUpper = 18, kFore = 17;  // the figure's arm, in model units
-  const double r = std::clamp(reach, std::abs(kUpper - kFore) + 1, kUpper + kFore);
-  const double bend = std::acos((r * r - kUpper * kUpper - kFore * kFore) / (2 * kUpper * kFore));
-  const double off = std::atan2(kFore * std::sin(bend), kUpper + kFore * std::cos(bend));
-  return {swing - off * 180 / M_PI, bend * 180 / M_PI};
 }
 
 /// Aiming the shotgun, facing left, where the hunt aims: the first frame is the kick of a shot, the

@@ -17,15 +17,14 @@ using figure::Eyes;
 using figure::Mouth;
 using figure::Pose;
 
-/// The policeman's run: the hero's stride at his own pace (19 frames), the whistle in his lips and
-/// one arm reaching out for the hero's collar.
+/// The policeman's run: the hero's stride at his own pace (19 frames), leaning harder into the chase,
+/// the whistle in his lips and one arm reaching out for the hero's collar.
 void paintPoliceman(FrameArt& a) {
-  Pose p = figure::run(a.loop());
+  Pose p = figure::run(a.loop(), 26);
   const double swing = wave(a.loop());
   p.mouth = Mouth::Whistle;
   p.eyes = Eyes::Angry;
-  p.nearArm = {84 + 8 * swing, 10};
-  p.tilt += 4;
+  p.nearArm = {84 - 8 * swing, 10};  // reaching, and pumping a little against the legs
   const double s = 1.85;
   const Xf at = figure::standingOn(p, Xf{a.w() / 2 - 18, 0, s}, a.h() - 1);
   figure::draw(a.c, figure::policeLook(), p, at, a.line());

@@ -16,7 +16,7 @@ namespace tools::sheetart {
 
 namespace {
 
-const Colour kBinBag = Colour::rgb(60, 66, 74);
+const Colour kBinBag = Colour::rgb(150, 178, 196);
 const Colour kWicker = Colour::rgb(214, 170, 102);
 const Colour kTin = art::kMetal;
 const Colour kPlaster = art::kFacade;
@@ -37,8 +37,9 @@ double contentTop(const FrameArt& a) {
 
 // --- litter along the courses ---------------------------------------------------------------------------
 
-/// A full rubbish bag lying on its side, knotted at one end.
+/// A full rubbish bag lying on its side, knotted at one end: light plastic, nothing like a rock.
 void paintBag(FrameArt& a) {
+  const Pen pen = a.pen();
   const double x0 = contentLeft(a) + 4, x1 = contentRight(a) - 4, top = contentTop(a) + 6, h = a.h();
   const std::vector<Point> bag = smoothLoop(std::vector<Point>{{x0 + 16, h - 1},
                                                                {x0 + 2, h - 26},
@@ -49,52 +50,59 @@ void paintBag(FrameArt& a) {
                                                                {x1 - 22, h - 1}},
                                             5);
   toned(a.c, Xf{}, bag, toneOf(kBinBag), std::vector<Point>{{x0, h - 20}, {x1, h - 24}, {x1, h}, {x0, h}},
-        a.line());
+        pen);
   poly(a.c, Xf{}, {{x1 - 22, h - 34}, {x1 - 2, h - 46}, {x1 - 6, h - 30}, {x1, h - 18}, {x1 - 20, h - 26}},
-       kBinBag, a.line());
-  a.c.arc((x0 + x1) / 2 - 10, top + 26, 16, 200, 300, mix(kBinBag, art::kWhite, 0.35), 3);
+       kBinBag, pen);
+  // The plastic's creases and its shine.
+  detail(a.c, Xf{}, {{x0 + 30, top + 30}, {x0 + 44, h - 22}}, 2, pen, kBinBag);
+  detail(a.c, Xf{}, {{x1 - 48, top + 24}, {x1 - 40, h - 26}}, 2, pen, kBinBag);
+  a.c.arc((x0 + x1) / 2 - 10, top + 26, 16, 200, 300, pen.paint(mix(kBinBag, art::kWhite, 0.6)), 3);
 }
 
 /// The angler's wicker basket, a fish's tail sticking out under the lid.
 void paintBasket(FrameArt& a) {
   Canvas& c = a.c;
+  const Pen pen = a.pen();
   const double x0 = contentLeft(a) + 4, x1 = contentRight(a) - 4, top = contentTop(a) + 16, h = a.h();
-  poly(c, Xf{}, {{x0, top}, {x1, top}, {x1 - 6, h - 1}, {x0 + 6, h - 1}}, kWicker, a.line());
-  for (double y = top + 10; y < h - 4; y += 10) c.line(x0 + 4, y, x1 - 4, y, shaded(kWicker), 2);
-  for (double x = x0 + 12; x < x1 - 6; x += 14) c.line(x, top + 4, x, h - 4, shaded(kWicker), 2);
+  poly(c, Xf{}, {{x0, top}, {x1, top}, {x1 - 6, h - 1}, {x0 + 6, h - 1}}, kWicker, pen);
+  const Colour weave = pen.paint(shaded(kWicker));
+  for (double y = top + 10; y < h - 4; y += 10) c.line(x0 + 4, y, x1 - 4, y, weave, 2);
+  for (double x = x0 + 12; x < x1 - 6; x += 14) c.line(x, top + 4, x, h - 4, weave, 2);
   poly(c, Xf{}, {{x0 - 2, top - 10}, {x1 + 2, top - 14}, {x1 + 2, top}, {x0 - 2, top + 2}},
-       shaded(kWicker, 0.85), a.line());
+       shaded(kWicker, 0.85), pen);
   poly(c, Xf{},
        {{x1 - 18, top - 12}, {x1 - 6, top - 26}, {x1 - 4, top - 14}, {x1 + 4, top - 24}, {x1 - 2, top - 10}},
-       art::kOrange, a.line());
+       art::kOrange, pen);
 }
 
 /// A tin of bait, its worms wriggling over the rim.
 void paintWorms(FrameArt& a) {
   Canvas& c = a.c;
+  const Pen pen = a.pen();
   const double w = a.w(), h = a.h();
-  c.roundedBox(8, h - 26, w - 16, 25, 3, kTin, kInk, a.line());
-  c.rect(12, h - 20, w - 24, 6, art::kRed);
+  poly(c, Xf{}, {{8, h - 26}, {w - 8, h - 26}, {w - 8, h - 1}, {8, h - 1}}, kTin, pen);
+  c.rect(12, h - 20, w - 24, 6, pen.paint(art::kRed));
   for (int i = 0; i < 3; ++i) {
     const double x = 14 + i * (w - 28) / 2;
     const Point worm[] = {{x, h - 24}, {x + 4, h - 34}, {x - 2, h - 40 - i * 2}, {x + 5, h - 44 + i}};
-    limb(c, Xf{}, worm, 4, art::kPink, kThinLine);
+    limb(c, Xf{}, worm, 4, art::kPink, penFor(a.role, kThinLine));
   }
 }
 
 /// A dented tin can on its base.
 void paintCan(FrameArt& a) {
   Canvas& c = a.c;
+  const Pen pen = a.pen();
   const double w = a.w(), h = a.h();
-  poly(c, Xf{}, {{8, 10}, {w - 8, 8}, {w - 6, h - 1}, {10, h - 1}}, kTin, a.line());
-  c.rect(9, 18, w - 17, 14, art::kRed);
-  c.ellipse(w / 2, 9, (w - 16) / 2, 4, shaded(kTin), kInk, a.line());
-  stroke(c, Xf{}, {{w - 12, 22}, {w - 18, 28}, {w - 12, 34}}, 2);
+  poly(c, Xf{}, {{8, 10}, {w - 8, 8}, {w - 6, h - 1}, {10, h - 1}}, kTin, pen);
+  c.rect(9, 18, w - 17, 14, pen.paint(art::kRed));
+  oval(c, Xf{}, w / 2, 9, (w - 16) / 2, 4, shaded(kTin), pen);
+  detail(c, Xf{}, {{w - 12, 22}, {w - 18, 28}, {w - 12, 34}}, 2, pen, kTin);
 }
 
 /// The newspaper, folded, "VUSQUEL" across its front page.
 void paintNewspaperItem(FrameArt& a) {
-  newspaper(a.c, Xf{a.w() / 2, a.h() / 2, 1}, a.w() - 6, a.h() - 6, a.line());
+  newspaper(a.c, Xf{a.w() / 2, a.h() / 2, 1}, a.w() - 6, a.h() - 6, a.pen());
 }
 
 // --- the street -----------------------------------------------------------------------------------------
@@ -232,25 +240,27 @@ void paintNoteSheet(FrameArt& a) {
 /// Two posters: the hero's face on a "wanted" sheet, and the newspaper's advertisement.
 void paintPoster(FrameArt& a) {
   Canvas& c = a.c;
-  const double w = a.w(), h = a.h(), line = a.line();
-  c.rect(3, 3, w - 6, h - 6, kPaperSheet);
+  const double w = a.w(), h = a.h();
+  const Pen pen = a.pen();
+  const Colour sheet = pen.paint(kPaperSheet), ink = pen.ink(sheet), print = pen.paint(art::kShadow);
+  c.rect(3, 3, w - 6, h - 6, sheet);
   if (a.step == 0) {
-    c.outline(10, 12, w - 20, h * 0.62, art::kInk, 2);
+    c.outline(10, 12, w - 20, h * 0.62, ink, std::min(2.0, pen.width));
     figure::Pose p;
     p.mouth = figure::Mouth::Grin;
     c.clip(10, 12, w - 20, h * 0.62);
-    figure::draw(c, figure::heroLook(), p, Xf{w / 2 - 4, 12 + h * 0.62 + 16, 1.05}, line);
+    figure::draw(c, figure::heroLook(), p, Xf{w / 2 - 4, 12 + h * 0.62 + 16, 1.05}, pen.width);
     c.unclip();
-    for (int i = 0; i < 3; ++i) c.rect(14, h * 0.72 + i * 9, w - 28, 4, art::kShadow);
+    for (int i = 0; i < 3; ++i) c.rect(14, h * 0.72 + i * 9, w - 28, 4, print);
   } else {
-    c.rect(3, 3, w - 6, 26, art::kRed);
+    c.rect(3, 3, w - 6, 26, pen.paint(art::kRed));
     c.textCentred("VUSQUEL", w / 2, 16, c.fitSize("VUSQUEL", 18, w - 14, art::kBodyFace, true), art::kWhite,
                   art::kBodyFace, true);
-    newspaper(c, Xf{w / 2, h * 0.55, 1, -8}, w * 0.7, h * 0.34, kThinLine);
-    for (int i = 0; i < 2; ++i) c.rect(12, h * 0.8 + i * 9, w - 24, 4, art::kShadow);
+    newspaper(c, Xf{w / 2, h * 0.55, 1, -8}, w * 0.7, h * 0.34, penFor(a.role, kThinLine));
+    for (int i = 0; i < 2; ++i) c.rect(12, h * 0.8 + i * 9, w - 24, 4, print);
   }
-  c.outline(3, 3, w - 6, h - 6, kInk, line);
-  c.ellipse(w / 2, 8, 3, 3, art::kRed, kInk, 1.5);  // the pin
+  c.outline(3, 3, w - 6, h - 6, ink, pen.width);
+  oval(c, Xf{}, w / 2, 8, 3, 3, art::kRed, penFor(a.role, 1.5));  // the pin
 }
 
 /// A street door: panels, a knocker, a step.
@@ -643,19 +653,19 @@ void paintEarlierEffects(FrameArt& a) {
 }
 
 constexpr SheetPainter kPainters[] = {
-    {"sprites_nivel_1_obstaculos_decorativos", "bolsa.png", paintBag},
-    {"sprites_nivel_1_obstaculos_decorativos", "cesta.png", paintBasket},
-    {"sprites_nivel_1_obstaculos_decorativos", "vusquel.png", paintNewspaperItem},
-    {"sprites_nivel_1_obstaculos_decorativos", "gusanos.png", paintWorms},
-    {"sprites_nivel_1_obstaculos_decorativos", "lata.png", paintCan},
-    {"sprites_nivel_3_obstaculos_decorativos", "bolsa.png", paintBag},
-    {"sprites_nivel_3_obstaculos_decorativos", "vusquel.png", paintNewspaperItem},
-    {"sprites_nivel_3_obstaculos_decorativos", "gusanos.png", paintWorms},
-    {"sprites_nivel_3_obstaculos_decorativos", "lata.png", paintCan},
-    {"sprites_nivel_5_obstaculos_decorativos", "bolsa.png", paintBag},
-    {"sprites_nivel_5_obstaculos_decorativos", "vusquel.png", paintNewspaperItem},
-    {"sprites_nivel_5_obstaculos_decorativos", "lata.png", paintCan},
-    {"sprites_vusquel", "vusquel.png", paintNewspaperItem},
+    {"sprites_nivel_1_obstaculos_decorativos", "bolsa.png", inLane<paintBag>},
+    {"sprites_nivel_1_obstaculos_decorativos", "cesta.png", inLane<paintBasket>},
+    {"sprites_nivel_1_obstaculos_decorativos", "vusquel.png", inLane<paintNewspaperItem>},
+    {"sprites_nivel_1_obstaculos_decorativos", "gusanos.png", inLane<paintWorms>},
+    {"sprites_nivel_1_obstaculos_decorativos", "lata.png", inLane<paintCan>},
+    {"sprites_nivel_3_obstaculos_decorativos", "bolsa.png", inLane<paintBag>},
+    {"sprites_nivel_3_obstaculos_decorativos", "vusquel.png", inLane<paintNewspaperItem>},
+    {"sprites_nivel_3_obstaculos_decorativos", "gusanos.png", inLane<paintWorms>},
+    {"sprites_nivel_3_obstaculos_decorativos", "lata.png", inLane<paintCan>},
+    {"sprites_nivel_5_obstaculos_decorativos", "bolsa.png", inLane<paintBag>},
+    {"sprites_nivel_5_obstaculos_decorativos", "vusquel.png", inLane<paintNewspaperItem>},
+    {"sprites_nivel_5_obstaculos_decorativos", "lata.png", inLane<paintCan>},
+    {"sprites_vusquel", "vusquel.png", inLane<paintNewspaperItem>},
     {"sprites_nivel_10_bruvelo", "periodico.png", paintNewspaperItem},
     {"sprites_nivel_4_obstaculos_decorativos", "agujeroraton.png", paintMouseHole},
     {"sprites_nivel_4_obstaculos_decorativos", "alcantarilla.png", paintGrate},
@@ -664,7 +674,7 @@ constexpr SheetPainter kPainters[] = {
     {"sprites_nivel_4_obstaculos_decorativos", "ladrillos", paintBricks},
     {"sprites_nivel_4_obstaculos_decorativos", "maceta", paintFlowerpot},
     {"sprites_nivel_4_obstaculos_decorativos", "nota", paintStreetNote},
-    {"sprites_nivel_4_obstaculos_decorativos", "poster", paintPoster},
+    {"sprites_nivel_4_obstaculos_decorativos", "poster", behindLane<paintPoster>},
     {"sprites_nivel_4_obstaculos_decorativos", "puerta.png", paintDoor},
     {"sprites_nivel_4_obstaculos_decorativos", "sujeta_maceta.png", paintPotBracket},
     {"sprites_nivel_4_obstaculos_decorativos", "ventana", paintWindow},
@@ -759,22 +769,23 @@ void paperPlane(Canvas& c, const Xf& at, double line) {
   stroke(c, at, {{66, 0}, {-30, 0}}, 2, art::kShadow);
 }
 
-void newspaper(Canvas& c, const Xf& at, double w, double h, double line) {
+void newspaper(Canvas& c, const Xf& at, double w, double h, const Pen& line) {
   const double hw = w / 2, hh = h / 2;
   poly(c, at, {{-hw, -hh + 4}, {hw - 4, -hh}, {hw, hh - 4}, {-hw + 4, hh}}, art::kNewsprint, line);
-  poly(c, at, {{-hw + 4, hh}, {hw, hh - 4}, {hw - 2, hh - 12}, {-hw + 5, hh - 8}}, art::kPaperShade, 0);
+  poly(c, at, {{-hw + 4, hh}, {hw, hh - 4}, {hw - 2, hh - 12}, {-hw + 5, hh - 8}}, art::kPaperShade,
+       line.bare());
   const Point title = at(0, -hh * 0.45);
   c.pushTransform(title.x, title.y, at.deg);
   const double size = c.fitSize("VUSQUEL", h * 0.32, w * 0.8, art::kBodyFace, true);
-  c.textCentred("VUSQUEL", 0, 0, size, art::kInk, art::kBodyFace, true);
+  c.textCentred("VUSQUEL", 0, 0, size, line.ink(line.paint(art::kNewsprint)), art::kBodyFace, true);
   c.popTransform();
   for (int i = 0; i < 3; ++i) {
     const double y = -hh * 0.05 + i * hh * 0.28;
-    stroke(c, at, {{-hw * 0.75, y}, {hw * 0.1, y}}, std::max(1.5, h * 0.04), art::kPrint);
+    stroke(c, at, {{-hw * 0.75, y}, {hw * 0.1, y}}, std::max(1.5, h * 0.04), line.paint(art::kPrint));
   }
   poly(c, at,
        {{hw * 0.22, -hh * 0.1}, {hw * 0.78, -hh * 0.12}, {hw * 0.78, hh * 0.6}, {hw * 0.22, hh * 0.62}},
-       art::kRed, 0);
+       art::kRed, line.bare());
 }
 
 std::span<const SheetPainter> propPainters() {

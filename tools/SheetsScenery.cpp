@@ -31,67 +31,78 @@ constexpr double kStripJoints[2][2] = {{14, 46}, {30, 62}};
 
 /// One stone of a course, shaded along its foot, with the joint on its left unless it runs on from
 /// the stone before.
-void stoneBlock(Canvas& c, double x, double y, double w, double h, bool joint = true) {
+void stoneBlock(Canvas& c, const Pen& pen, double x, double y, double w, double h, bool joint = true) {
   if (w < 3) return;
-  c.rect(x, y, w, h, kStoneWall);
-  c.rect(x, y + h - 6, w, 6, shaded(kStoneWall, 0.86));
-  if (joint) c.rect(x, y, 2, h, kMortar);
+  c.rect(x, y, w, h, pen.paint(kStoneWall));
+  c.rect(x, y + h - 6, w, 6, pen.paint(shaded(kStoneWall, 0.86)));
+  if (joint) c.rect(x, y, 2, h, pen.paint(kMortar));
 }
 
 void paintWall(FrameArt& a) {
   Canvas& c = a.c;
+  const Pen pen = a.pen();
+  const Colour iron = pen.paint(kIron), ink = pen.ink(pen.paint(kStoneWall));
   const double w = a.w(), h = a.h();
   const double middle = w - 2 * kOverlap;
-  // The wire coils on top: four a strip, and as many as fit between.
+  // The wire on top: a stake on every strip's edges, so that whatever lies past a strip never shows
+  // through to it (not even in the colour the clear pixels are written in), three coils between two
+  // stakes, and as many coils as fit between the strips.
   auto coil = [&](double x) {
-    c.arc(x, kWire / 2 + 1, kWire / 2, 0, 360, kInk, 2);
-    c.line(x - 3, 1, x + 3, kWire, kIron, 1.5);
+    c.arc(x, kWire / 2 + 1, kWire / 2, 0, 360, ink, 2);
+    c.line(x - 3, 1, x + 3, kWire, iron, 1.5);
   };
-  for (double u = 8; u < kOverlap; u += 16) {
+  c.rect(0, kWire / 2, w, 2, iron);
+  for (double u = 16; u < kOverlap; u += 16) {
     coil(u);
     coil(w - kOverlap + u);
   }
-  const int coils = std::max(1, static_cast<int>(std::lround(middle / 16)));
-  for (int i = 0; i < coils; ++i) coil(kOverlap + (i + 0.5) * middle / coils);
-  c.rect(0, kWire / 2, w, 2, kIron);
+  const int coils = std::max(1, static_cast<int>(std::lround((middle - 16) / 16)));
+  for (int i = 0; i < coils; ++i) coil(kOverlap + 8 + (i + 0.5) * (middle - 16) / coils);
+  for (double x : {0.0, kOverlap, w - kOverlap, w}) {
+    c.rect(x - 4, 0, 8, kWire + 2, iron);
+    c.rect(x - 4, 0, 8, 2, ink);
+  }
   // The coping along the top.
-  c.rect(0, kWire + 2, w, kCoping - kWire - 2, shaded(kStoneWall, 0.8));
-  c.rect(0, kWire + 2, w, 3, kInk);
-  c.rect(0, kCoping, w, 3, kInk);
+  c.rect(0, kWire + 2, w, kCoping - kWire - 2, pen.paint(shaded(kStoneWall, 0.8)));
+  c.rect(0, kWire + 2, w, 3, ink);
+  c.rect(0, kCoping, w, 3, ink);
   // The courses of stones.
   int course = 0;
   for (double y = kCoping + 3; y < h - 4; y += kCourse, ++course) {
     const double ch = std::min(kCourse, h - 4 - y);
-    c.rect(0, y, w, ch, kStoneWall);  // under the stones, so no seam between them lets the ground through
+    c.rect(0, y, w, ch,
+           pen.paint(kStoneWall));  // under the stones, so no seam between them lets the ground through
     const auto& joints = kStripJoints[course % 2];
     // Left strip and right strip: the same stones at the same distance from their edge.
     for (double origin : {0.0, w - kOverlap}) {
       double from = 0;
       for (double j : joints) {
-        stoneBlock(c, origin + from, y, j - from, ch);
+        stoneBlock(c, pen, origin + from, y, j - from, ch);
         from = j;
       }
-      stoneBlock(c, origin + from, y, kOverlap - from, ch);
+      stoneBlock(c, pen, origin + from, y, kOverlap - from, ch);
     }
     // Between the strips: stones about 48 wide, the first joint at the strip's end. The last stone of
     // the left strip runs on into the middle, so the joint there is hidden.
     const int stones = std::max(1, static_cast<int>(std::lround(middle / 48)));
     const double len = middle / stones;
-    for (int i = 0; i < stones; ++i) stoneBlock(c, kOverlap + i * len, y, len, ch, i > 0);
-    c.rect(0, y - 1, w, 2, kMortar);
+    for (int i = 0; i < stones; ++i) stoneBlock(c, pen, kOverlap + i * len, y, len, ch, i > 0);
+    c.rect(0, y - 1, w, 2, pen.paint(kMortar));
   }
-  c.rect(0, h - 4, w, 4, kInk);
+  c.rect(0, h - 4, w, 4, ink);
 }
 
 /// A barred window of the prison: a stone frame, a dark cell behind iron bars. The second shows a
 /// prisoner's hands gripping the bars, the third a bar bent open.
 void paintCellWindow(FrameArt& a) {
   Canvas& c = a.c;
-  const double w = a.w(), h = a.h(), line = a.line();
-  c.roundedBox(4, 4, w - 8, h - 8, 6, shaded(kStoneWall, 0.8), kInk, line);
-  c.roundedBox(22, 22, w - 44, h - 44, 4, kDarkHole, kInk, line);
-  c.rect(14, h - 24, w - 28, 12, kStoneWall);
-  c.outline(14, h - 24, w - 28, 12, kInk, 2);
+  const double w = a.w(), h = a.h();
+  const Pen line = a.pen();
+  const Colour frame = line.paint(shaded(kStoneWall, 0.8)), hole = line.paint(kDarkHole);
+  c.roundedBox(4, 4, w - 8, h - 8, 6, frame, line.ink(frame), line.width);
+  c.roundedBox(22, 22, w - 44, h - 44, 4, hole, line.ink(frame), line.width);
+  c.rect(14, h - 24, w - 28, 12, line.paint(kStoneWall));
+  c.outline(14, h - 24, w - 28, 12, line.ink(frame), 2);
   const int bars = static_cast<int>((w - 44) / 26);
   for (int i = 1; i <= bars; ++i) {
     const double x = 22 + i * (w - 44) / (bars + 1);
@@ -103,19 +114,19 @@ void paintCellWindow(FrameArt& a) {
     const Point bar[] = {{x, 22}, {x, h - 22}};
     limb(c, Xf{}, bar, 6, kIron, line * 0.7);
   }
-  c.rect(22, h / 2 - 4, w - 44, 7, kIron);
-  c.outline(22, h / 2 - 4, w - 44, 7, kInk, 2);
+  c.rect(22, h / 2 - 4, w - 44, 7, line.paint(kIron));
+  c.outline(22, h / 2 - 4, w - 44, 7, line.ink(frame), 2);
   if (a.step == 1) {
     // Eyes in the dark, and two hands on the bars.
-    for (double ex : {w / 2 - 12, w / 2 + 8}) eye(c, Xf{}, ex, h / 2 - 26, 5, 0.6, 0.2, 2);
-    for (double hx : {w / 2 - 32, w / 2 + 30}) c.ellipse(hx, h / 2 + 2, 8, 7, art::kSkin, kInk, 2.5);
+    for (double ex : {w / 2 - 12, w / 2 + 8}) eye(c, Xf{}, ex, h / 2 - 26, 5, 0.6, 0.2, Pen{2, line.role});
+    for (double hx : {w / 2 - 32, w / 2 + 30}) oval(c, Xf{}, hx, h / 2 + 2, 8, 7, art::kSkin, line);
   }
 }
 
 // --- trees, hedges, grass -------------------------------------------------------------------------------
 
 /// A leafy crown: a ring of bumps about the origin, shaded underneath.
-void crown(Canvas& c, const Xf& at, double rx, double ry, int bumps, const Colour& leaf, double line) {
+void crown(Canvas& c, const Xf& at, double rx, double ry, int bumps, const Colour& leaf, const Pen& line) {
   std::vector<Point> pts;
   for (int i = 0; i < bumps * 2; ++i) {
     const double ang = M_PI * i / bumps;
@@ -127,7 +138,7 @@ void crown(Canvas& c, const Xf& at, double rx, double ry, int bumps, const Colou
         line);
 }
 
-void trunk(Canvas& c, double x, double top, double bottom, double width, double line) {
+void trunk(Canvas& c, double x, double top, double bottom, double width, const Pen& line) {
   poly(c, Xf{},
        {{x - width / 2, bottom},
         {x - width * 0.35, top},
@@ -136,13 +147,14 @@ void trunk(Canvas& c, double x, double top, double bottom, double width, double 
         {x + width * 0.8, bottom},
         {x - width * 0.8, bottom}},
        kBark, line);
-  c.rect(x + width * 0.08, top + 10, width * 0.2, bottom - top - 14, shaded(kBark));
+  c.rect(x + width * 0.08, top + 10, width * 0.2, bottom - top - 14, line.paint(shaded(kBark)));
 }
 
 /// Three trees of the prison yard: a broad oak, a tall poplar and a round apple tree.
 void paintTree(FrameArt& a) {
   Canvas& c = a.c;
-  const double w = a.w(), h = a.h(), line = a.line();
+  const double w = a.w(), h = a.h();
+  const Pen line = a.pen();
   switch (a.step) {
     case 0:
       trunk(c, w / 2, h * 0.45, h - 2, 30, line);
@@ -158,7 +170,7 @@ void paintTree(FrameArt& a) {
       crown(c, Xf{w / 2, h * 0.38, 1}, w / 2 - 6, h * 0.34, 10, art::kLeaf, line);
       for (int i = 0; i < 6; ++i) {
         const double ax = w / 2 + (i - 2.5) * 22, ay = h * 0.34 + ((i * 37) % 50) - 20;
-        c.ellipse(ax, ay, 6, 6, art::kFlower, kInk, 2);
+        oval(c, Xf{}, ax, ay, 6, 6, art::kFlower, Pen{2, line.role});
       }
       break;
   }
@@ -166,6 +178,7 @@ void paintTree(FrameArt& a) {
 
 /// A trimmed hedge, `bumps` of leafy tops along its length, on the box's floor.
 void hedge(FrameArt& a, int bumps) {
+  const Pen pen = a.pen();
   const sheets::Rect& k = a.frame.spriteColorRect;
   const double x0 = k.x + 4, x1 = k.x + k.width - 4, top = k.y + 10, bottom = a.h();
   std::vector<Point> pts{{x0, bottom}};
@@ -181,11 +194,11 @@ void hedge(FrameArt& a, int bumps) {
                            {a.w(), bottom - (bottom - top) * 0.45},
                            {a.w(), bottom + 4},
                            {0, bottom + 4}},
-        a.line());
+        pen);
   for (int i = 0; i < bumps * 3; ++i) {
     const double x = x0 + 12 + (x1 - x0 - 24) * ((i * 37) % 100) / 100.0;
     const double y = top + 14 + (bottom - top - 24) * ((i * 53) % 100) / 100.0;
-    a.c.arc(x, y, 5, 200, 340, shaded(art::kLeaf, 0.7), 2);
+    a.c.arc(x, y, 5, 200, 340, pen.paint(shaded(art::kLeaf, 0.7)), 2);
   }
 }
 
@@ -197,14 +210,13 @@ void paintHedge(FrameArt& a) {
 void paintWeed(FrameArt& a) {
   const bool flowered = a.name.find('1') != std::string_view::npos;
   const double w = a.w(), h = a.h();
-  grassTuft(a.c, Xf{w / 2, h, 1}, w - 10, h - 8, flowered ? 5 : 4, 0, a.line());
-  if (flowered) a.c.ellipse(w / 2 + 6, 8, 5, 5, art::kYellow, kInk, 2);
+  grassTuft(a.c, Xf{w / 2, h, 1}, w - 10, h - 8, flowered ? 5 : 4, 0, a.pen());
+  if (flowered) oval(a.c, Xf{}, w / 2 + 6, 8, 5, 5, art::kYellow, penFor(a.role, kThinLine));
 }
 
 /// A low tuft of grass along the yard.
 void paintLowGrass(FrameArt& a) {
-  grassTuft(a.c, Xf{a.w() / 2, a.h(), 1}, a.w() - 4, a.h() - 2, 3 + static_cast<int>(a.w() / 18), 0,
-            a.line());
+  grassTuft(a.c, Xf{a.w() / 2, a.h(), 1}, a.w() - 4, a.h() - 2, 3 + static_cast<int>(a.w() / 18), 0, a.pen());
 }
 
 /// The launch scene's weeds, swaying over six frames played forward and back: a broad-leafed weed and
@@ -216,6 +228,11 @@ void paintSwayingWeed(FrameArt& a) {
     grassTuft(a.c, Xf{a.w() / 2, a.h(), 1}, a.w() - 14, a.h() - 10, 5, sway * 10, a.line());
     return;
   }
+  // The bulrush stands in the lake: a pool of its water round its foot, a ripple on it.
+  const sheets::Rect& k = a.frame.spriteColorRect;
+  const double foot = a.h() - 6;
+  a.c.ellipse(a.w() / 2, foot, k.width / 2.0 - 2, 5.5, art::hazed(art::kWater, 0.45));
+  a.c.arc(a.w() / 2 + 4, foot - 2, k.width / 2.0 - 12, 20, 160, art::hazed(art::kFoam, 0.2), 1.5);
   for (int i = -1; i <= 1; ++i) {
     const double tipX = a.w() / 2 + i * 12 + sway * 12 * (1 + i * 0.2), tipY = 12 + std::abs(i) * 10;
     const Point stalk[] = {{a.w() / 2 + i * 5, a.h()}, {tipX, tipY + 20}};
@@ -234,7 +251,7 @@ void paintBackgroundGrass(FrameArt& a) {
 // --- stones, rocks, stumps ------------------------------------------------------------------------------
 
 /// A rounded boulder standing on `floor`, shaded underneath, with a crack.
-void boulder(Canvas& c, double cx, double floor, double rx, double ry, const Colour& stone, double line,
+void boulder(Canvas& c, double cx, double floor, double rx, double ry, const Colour& stone, const Pen& line,
              int seed) {
   std::vector<Point> pts;
   art::Dice dice(static_cast<std::uint32_t>(seed) * 131u + 7u);
@@ -253,20 +270,27 @@ void boulder(Canvas& c, double cx, double floor, double rx, double ry, const Col
          {{cx - rx * 0.2, floor - ry * 0.8},
           {cx - rx * 0.05, floor - ry * 0.55},
           {cx - rx * 0.25, floor - ry * 0.35}},
-         2, shaded(stone, 0.6));
+         2, line.paint(shaded(stone, 0.6)));
 }
 
-/// A bank of boulders along the quay, three kinds of heap.
+/// A bank of weathered stones along the quay, three kinds of heap: sandy, low and mossy on top, in the
+/// lane's light line, so that nobody takes them for the prison's grey rock that has to be jumped.
 void paintStones(FrameArt& a) {
-  const double w = a.w(), h = a.h(), line = a.line();
+  const Pen pen = a.pen();
+  const double w = a.w(), h = a.h();
   const int n = std::max(2, static_cast<int>(w / 90));
   art::Dice dice(static_cast<std::uint32_t>(a.step + 3));
   const double left = a.frame.spriteColorRect.x, right = left + a.frame.spriteColorRect.width;
+  const Colour sandy = mix(art::kStone, art::kSand, 0.45), mossy = mix(art::kStoneDark, art::kGrass, 0.25);
   for (int i = 0; i < n; ++i) {
     const double rx = dice.between(34, 48), ry = dice.between(h * 0.45, h * 0.75);
     const double cx = std::clamp(left + rx + (right - left - 2 * rx) * i / (n - 1.0) + dice.between(-8, 8),
                                  left + rx + 4, right - rx - 4);
-    boulder(a.c, cx, h, rx, ry, i % 2 ? art::kStone : art::kStoneDark, line, a.step * 10 + i);
+    boulder(a.c, cx, h, rx, ry, i % 2 ? sandy : mossy, pen, a.step * 10 + i);
+    // Moss along its top.
+    for (int k = -1; k <= 1; ++k)
+      spot(a.c, Xf{}, cx + k * rx * 0.4, h - ry * (0.92 - 0.08 * std::abs(k)), rx * 0.22, ry * 0.1,
+           pen.paint(art::kGrass));
   }
 }
 
@@ -447,7 +471,7 @@ void waterUnder(Canvas& c, const std::vector<Point>& surface, double bottom, dou
   std::vector<Point> body = surface;
   body.push_back({surface.back().x, bottom});
   body.push_back({surface.front().x, bottom});
-  poly(c, Xf{}, body, art::kWater, 0);
+  poly(c, Xf{}, body, art::kWater, Pen{0});
   c.line(surface, art::kFoam, foam);
 }
 
@@ -477,7 +501,8 @@ void paintOctopusWater(FrameArt& a) {
 /// swell.
 void paintFloating(FrameArt& a) {
   Canvas& c = a.c;
-  const double w = a.w(), h = a.h(), line = a.line();
+  const double w = a.w(), h = a.h();
+  const Pen line = a.pen();
   const std::string_view n = a.name;
   if (n == "scroll02-1.png" || n == "scroll02-2.png") {
     std::vector<Point> crest;
@@ -490,12 +515,12 @@ void paintFloating(FrameArt& a) {
     oval(c, d, -4, 6, 26, 14, art::kYellow, line);
     oval(c, d, 14, -12, 12, 12, art::kYellow, line);
     poly(c, d, {{22, -12}, {36, -8}, {22, -5}}, art::kOrange, line);
-    spot(c, d, 16, -15, 2, 2, kInk);
+    spot(c, d, 16, -15, 2, 2, line.ink(line.paint(art::kYellow)));
   } else {  // the bottle, bobbing on its side
     const Xf b{w / 2, h * 0.5, 1, -20};
     poly(c, b, {{-16, -7}, {6, -7}, {10, -3}, {16, -3}, {16, 3}, {10, 3}, {6, 7}, {-16, 7}}, art::kLeaf,
          line);
-    spot(c, b, -6, -3, 8, 1.6, mix(art::kLeaf, art::kWhite, 0.5));
+    spot(c, b, -6, -3, 8, 1.6, line.paint(mix(art::kLeaf, art::kWhite, 0.5)));
   }
   std::vector<Point> swell;
   for (int i = 0; i <= 8; ++i) swell.push_back({w * i / 8.0, h - 8 + 3 * std::sin(i * 1.6)});
@@ -532,26 +557,26 @@ void paintSandcastle(FrameArt& a) {
 }
 
 constexpr SheetPainter kPainters[] = {
-    {"sprites_nivel_5_obstaculos_decorativos", "carcel", paintWall},
-    {"sprites_nivel_5_obstaculos_decorativos", "ventana_carcel", paintCellWindow},
-    {"sprites_nivel_5_obstaculos_decorativos", "arbol", paintTree},
-    {"sprites_nivel_5_obstaculos_decorativos", "seto", paintHedge},
-    {"sprites_nivel_5_obstaculos_decorativos", "seto1.png", paintHedge},
-    {"sprites_nivel_5_obstaculos_decorativos", "seto2.png", paintHedge},
-    {"sprites_nivel_5_obstaculos_decorativos", "hier", paintLowGrass},
-    {"sprites_nivel_5_obstaculos_decorativos", "hierbajo", paintWeed},
+    {"sprites_nivel_5_obstaculos_decorativos", "carcel", behindLane<paintWall>},
+    {"sprites_nivel_5_obstaculos_decorativos", "ventana_carcel", behindLane<paintCellWindow>},
+    {"sprites_nivel_5_obstaculos_decorativos", "arbol", behindLane<paintTree>},
+    {"sprites_nivel_5_obstaculos_decorativos", "seto", behindLane<paintHedge>},
+    {"sprites_nivel_5_obstaculos_decorativos", "seto1.png", inLane<paintHedge>},
+    {"sprites_nivel_5_obstaculos_decorativos", "seto2.png", inLane<paintHedge>},
+    {"sprites_nivel_5_obstaculos_decorativos", "hier", inLane<paintLowGrass>},
+    {"sprites_nivel_5_obstaculos_decorativos", "hierbajo", inLane<paintWeed>},
     {"sprites_nivel_5_obstaculos_decorativos", "roca.png", paintRock},
     {"sprites_nivel_5_obstaculos_decorativos", "alcantarilla1.png", paintManholeFront},
     {"sprites_nivel_5_obstaculos_decorativos", "alcantarilla2.png", paintManholeBack},
     {"sprites_nivel_5_obstaculos_decorativos", "desague.png", paintDrain},
-    {"sprites_nivel_3_obstaculos_decorativos", "seto.png", paintHedge},
-    {"sprites_nivel_3_obstaculos_decorativos", "hier", paintLowGrass},
-    {"sprites_nivel_3_obstaculos_decorativos", "hierbajo", paintWeed},
+    {"sprites_nivel_3_obstaculos_decorativos", "seto.png", inLane<paintHedge>},
+    {"sprites_nivel_3_obstaculos_decorativos", "hier", inLane<paintLowGrass>},
+    {"sprites_nivel_3_obstaculos_decorativos", "hierbajo", inLane<paintWeed>},
     {"sprites_nivel_3_obstaculos_decorativos", "roca.png", paintRock},
     {"sprites_nivel_3_obstaculos_decorativos", "tronco.png", paintStump},
-    {"sprites_nivel_1_obstaculos_decorativos", "seto.png", paintHedge},
-    {"sprites_nivel_1_obstaculos_decorativos", "hierbajo", paintWeed},
-    {"sprites_nivel_1_suelo", "piedras", paintStones},
+    {"sprites_nivel_1_obstaculos_decorativos", "seto.png", inLane<paintHedge>},
+    {"sprites_nivel_1_obstaculos_decorativos", "hierbajo", inLane<paintWeed>},
+    {"sprites_nivel_1_suelo", "piedras", inLane<paintStones>},
     {"sprites_separador", "sprites_separador.png", paintPost},
     {"sprites_obstaculos", "check.jpg", paintPost},
     {"sprites_nivel_6_bruvelo", "suelo.png", paintLaunchGround},
@@ -562,7 +587,7 @@ constexpr SheetPainter kPainters[] = {
     {"sprites_disparos", "islita.png", paintIslet},
     {"sprites_disparos", "hierbajo_fondo", paintBackgroundGrass},
     {"sprites_agua_pulpo", "aguas", paintOctopusWater},
-    {"sprites_agua_basuras", "scroll02", paintFloating},
+    {"sprites_agua_basuras", "scroll02", behindLane<paintFloating>},
     {"sprites_arena", "scroll2", paintSand},
     {"sprites_nivel_7_obstaculos_decorativos", " suelo5.png", paintSand},
     {"sprites_nivel_7_obstaculos_decorativos", "arena", paintSand},
@@ -571,7 +596,7 @@ constexpr SheetPainter kPainters[] = {
 
 }  // namespace
 
-void grassTuft(Canvas& c, const Xf& at, double w, double h, int blades, double sway, double line) {
+void grassTuft(Canvas& c, const Xf& at, double w, double h, int blades, double sway, const Pen& line) {
   for (int i = 0; i < blades; ++i) {
     const double k = blades > 1 ? double(i) / (blades - 1) - 0.5 : 0;
     const double baseX = k * w * 0.5;

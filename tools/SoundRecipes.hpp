@@ -10,7 +10,8 @@
 namespace tools::sounds {
 
 /// One file: the stem the game names it by (written as stem + ".wav") and the recipe that makes it;
-/// `variant` tells apart the members of a random list made by one recipe.
+/// `variant` tells apart the members of a random list made by one recipe. A recipe gives the raw take;
+/// the generator masters it with its table's family.
 struct Recipe {
   const char* stem;
   synth::Take (*make)(int variant);
@@ -19,17 +20,16 @@ struct Recipe {
 
 /// Short sounds played on an event: menus, general, the bees.
 std::span<const Recipe> menuAndGeneralSounds();
-/// The runner's events and footsteps.
+/// The runner's events.
 std::span<const Recipe> runnerSounds();
+/// The runner's footsteps on hard, soft and sandy ground.
+std::span<const Recipe> footstepSounds();
 /// The rocket launch's and flight's events.
 std::span<const Recipe> rocketSounds();
 /// Effects the game loops: engines, gauges, rewind, the enemies' loops.
 std::span<const Recipe> loopingSounds();
 /// The music and the ambiences, looped without end.
 std::span<const Recipe> musicAndAmbiences();
-
-/// An event's take, finished: scaled to `peak` and faded at its edges.
-synth::Take done(synth::Take take, double peak);
 
 /// A duck's quack: a nasal buzz that drops in pitch.
 void quack(synth::Take& take, double at, double hz, double gate, double gain);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -14,13 +15,6 @@ namespace tools {
 namespace sounds {
 
 using namespace synth;
-
-Take done(Take take, double peak) {
-  trimTail(take);
-  normalize(take, peak);
-  fadeEdges(take);
-  return take;
-}
 
 void quack(Take& take, double at, double hz, double gate, double gain) {
   const Envelope env{0.01, 0.08, 0.7, 0.05};
@@ -74,7 +68,7 @@ Take menuClick(int) {
   Take t(0.07, false);
   tone(t, 0, 0.004, blip(Wave::Sine, 2000, 1500, 0.8, 0.03));
   noise(t, 0, 0.002, Hiss{11, 0.5, {0.0005, 0.005, 0, 0.006}, Sweep{Pass::High, 4000, 0, 0.7}});
-  return done(t, 0.8);
+  return t;
 }
 
 Take bigButton(int) {
@@ -83,7 +77,7 @@ Take bigButton(int) {
   tone(t, 0.06, 0.05, blip(Wave::Triangle, 470, 0, 0.7, 0.09));
   tone(t, 0, 0.02, blip(Wave::Sine, 210, 160, 0.6, 0.12));
   noise(t, 0, 0.002, Hiss{12, 0.3, {0.0005, 0.004, 0, 0.005}, Sweep{Pass::High, 3000, 0, 0.7}});
-  return done(t, 0.8);
+  return t;
 }
 
 /// A switch: its click, then a blip up for the first, down for the second.
@@ -98,7 +92,7 @@ Take onOff(int v) {
              .gain = 0.35,
              .env = {0.002, 0.04, 0.3, 0.04},
              .filter = {Pass::Low, 3500, 0, 0.7}});
-  return done(t, 0.7);
+  return t;
 }
 
 Take cardFlip(int) {
@@ -106,7 +100,7 @@ Take cardFlip(int) {
   noise(t, 0, 0.06, Hiss{14, 0.5, {0.03, 0.05, 0.5, 0.06}, Sweep{Pass::Band, 1800, 4500, 1.2}});
   tone(t, 0.09, 0.02, blip(Wave::Sine, pitch("G5"), 0, 0.5, 0.18));
   tone(t, 0.09, 0.02, blip(Wave::Sine, pitch("D6"), 0, 0.2, 0.12));
-  return done(t, 0.75);
+  return t;
 }
 
 /// A pop-up's panel: a glide up when it opens, down when it closes.
@@ -126,7 +120,7 @@ Take popup(int opening) {
              {0.04, 0.05, 0.5, 0.06},
              Sweep{Pass::Band, opening ? 1500.0 : 3000.0, opening ? 3000.0 : 1500.0, 1}});
   if (opening) tone(t, 0.16, 0.02, blip(Wave::Sine, 1600, 0, 0.3, 0.1));
-  return done(t, 0.75);
+  return t;
 }
 
 // --- general -------------------------------------------------------------------------------------------
@@ -136,7 +130,7 @@ Take colision(int) {
   tone(t, 0, 0.05, Voice{.from = 160, .to = 50, .slide = 0.25, .gain = 0.9, .env = {0.001, 0.15, 0.4, 0.25}});
   noise(t, 0, 0.03, Hiss{21, 0.7, {0.001, 0.05, 0.3, 0.06}, Sweep{Pass::Low, 1200, 300, 0.8}});
   noise(t, 0, 0.004, Hiss{22, 0.5, {0.0005, 0.008, 0, 0.01}, Sweep{Pass::High, 2500, 0, 0.7}});
-  return done(t, 0.9);
+  return t;
 }
 
 /// "Oops": a rising "u" and a falling "ps", each a buzz through two vowel bands, and the hiss of the s.
@@ -160,7 +154,7 @@ Take ups(int) {
                .filter = {Pass::Band, band + 150, 0, 4}});
   }
   noise(t, 0.41, 0.06, Hiss{23, 0.25, {0.01, 0.04, 0.6, 0.05}, Sweep{Pass::High, 5000, 0, 0.7}});
-  return done(t, 0.8);
+  return t;
 }
 
 /// The end of a stage: a rising brass arpeggio that lands on a held chord.
@@ -185,7 +179,7 @@ Take finFase(int) {
     brass.from = pitch(n);
     tone(t, 0.36, 0.75, brass);
   }
-  return done(t, 0.85);
+  return t;
 }
 
 /// A coin: two quick square notes, the second ringing; each variant its own pair and timbre.
@@ -210,7 +204,7 @@ Take moneda(int v) {
              .gain = 0.5,
              .env = {0.001, p.ring, 0, p.ring},
              .duty = p.duty});
-  return done(t, 0.75);
+  return t;
 }
 
 /// The sad horn: three falling notes and a long last one that wobbles, each opened like a wah.
@@ -231,14 +225,14 @@ Take wawawa(int) {
   horn.env.release = 0.25;
   horn.filter = {Pass::Low, 350, 1400, 1.2};
   tone(t, 1.14, 0.85, horn);
-  return done(t, 0.85);
+  return t;
 }
 
 Take humillo(int) {
   Take t(0.55, false);
   noise(t, 0, 0.05, Hiss{24, 0.8, {0.03, 0.3, 0.2, 0.25}, Sweep{Pass::Low, 900, 350, 0.8}});
   noise(t, 0.02, 0.05, Hiss{25, 0.2, {0.03, 0.15, 0.2, 0.15}, Sweep{Pass::Band, 2000, 1200, 1}});
-  return done(t, 0.6);
+  return t;
 }
 
 // --- the bees -------------------------------------------------------------------------------------------
@@ -257,7 +251,7 @@ Take abejas(int) {
                .vibratoDepth = 0.3 + pick.unit() * 0.3,
                .filter = {Pass::Band, 700, 0, 1.2}});
   }
-  return done(t, 0.7);
+  return t;
 }
 
 /// The sting: a sharp buzz that jumps up, and the small knock of the hit.
@@ -273,7 +267,7 @@ Take picadura(int) {
              .vibratoDepth = 1,
              .filter = {Pass::Low, 4000, 0, 1}});
   tone(t, 0.1, 0.02, blip(Wave::Sine, 320, 150, 0.8, 0.12));
-  return done(t, 0.85);
+  return t;
 }
 
 constexpr Recipe kMenuAndGeneral[] = {
@@ -305,12 +299,19 @@ std::span<const Recipe> menuAndGeneralSounds() {
 }  // namespace sounds
 
 int generateSounds(const Output& out) {
+  using synth::measure::Family;
+  const std::pair<Family, std::span<const sounds::Recipe>> tables[] = {
+      {Family::Event, sounds::menuAndGeneralSounds()}, {Family::Event, sounds::runnerSounds()},
+      {Family::Footstep, sounds::footstepSounds()},    {Family::Event, sounds::rocketSounds()},
+      {Family::Loop, sounds::loopingSounds()},         {Family::Loop, sounds::musicAndAmbiences()},
+  };
   int failed = 0;
-  for (auto table : {sounds::menuAndGeneralSounds(), sounds::runnerSounds(), sounds::rocketSounds(),
-                     sounds::loopingSounds(), sounds::musicAndAmbiences()}) {
+  for (const auto& [family, table] : tables) {
     for (const sounds::Recipe& r : table) {
       const std::string path = out.path(std::string(r.stem) + ".wav");
-      if (synth::writeWav(r.make(r.variant), path)) continue;
+      synth::Take take = r.make(r.variant);
+      synth::master(take, family);
+      if (synth::writeWav(take, path)) continue;
       std::fprintf(stderr, "bruvelo-assets: cannot write %s\n", path.c_str());
       ++failed;
     }

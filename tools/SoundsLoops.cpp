@@ -1,7 +1,7 @@
 // The effects the game loops for as long as something lasts: the rewind, the rocket's two engines,
 // the launch gauges' ticking, and the runner's enemy loops (ducks, robot, dog). Each is made on a
-// loop's wrapping time, with steady tones and modulations fitted to whole cycles, then turned to
-// start at a quiet zero crossing, so it repeats without a click.
+// loop's wrapping time, with steady tones and modulations fitted to whole cycles, so it runs on across
+// its seam as anywhere else; each starts on its first beat, as the gauge or the engine does.
 
 #include <cmath>
 #include <numbers>
@@ -15,13 +15,6 @@ namespace {
 using namespace synth;
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-
-/// A loop finished: turned to its seam, then scaled.
-Take looped(Take take, double peak) {
-  seam(take);
-  normalize(take, peak);
-  return take;
-}
 
 /// A steady bed of noise through one filter, its level swung by `tremolo` (0 for steady) at a rate
 /// fitted to the loop.
@@ -54,7 +47,7 @@ Take rebobinar(int) {
   drone(t, Voice{.from = 2200, .gain = 0.12, .vibratoRate = 8, .vibratoDepth = 0.3});
   bed(t, 801, 0.3, Pass::Band, 3000, 0.7, 16, 0.3);
   for (int i = 0; i < 12; ++i) tick(t, i / 12.0, 810u + i, 0.25, 4000);
-  return looped(t, 0.6);
+  return t;
 }
 
 /// The glide: a soft low hum with air rushing past.
@@ -68,7 +61,7 @@ Take volarLento(int) {
                  .filter = {Pass::Low, 400, 0, 0.7}});
   drone(t, Voice{.from = 150, .gain = 0.15});
   bed(t, 821, 0.6, Pass::Low, 700, 0.7, 4, 0.2);
-  return looped(t, 0.6);
+  return t;
 }
 
 /// The thrust: a loud rough roar over a strained engine note.
@@ -83,7 +76,7 @@ Take volarRapido(int) {
                  .vibratoDepth = 0.15,
                  .filter = {Pass::Low, 900, 0, 0.7}});
   drone(t, Voice{.wave = Wave::Saw, .from = 165, .gain = 0.2, .filter = {Pass::Low, 900, 0, 0.7}});
-  return looped(t, 0.8);
+  return t;
 }
 
 /// The power gauge: quick ticks whose pitch climbs as the power builds.
@@ -95,7 +88,7 @@ Take contadorPotencia(int) {
          Voice{.from = 1000 * std::exp2(i / 10.0), .gain = 0.6, .env = {0.001, 0.025, 0, 0.025}});
     tick(t, at, 840u + i, 0.3, 3000);
   }
-  return looped(t, 0.6);
+  return t;
 }
 
 /// The angle gauge: a wooden tick-tock, slower and lower than the power gauge.
@@ -110,7 +103,7 @@ Take contadorAngulo(int) {
                .env = {0.001, 0.03, 0, 0.03}});
     noise(t, at, 0.002, Hiss{850u + i, 0.4, {0.0005, 0.01, 0, 0.01}, Sweep{Pass::Band, 1200, 0, 2}});
   }
-  return looped(t, 0.6);
+  return t;
 }
 
 /// Ducks in pursuit: quacks of several birds over beating wings.
@@ -124,7 +117,7 @@ Take patos(int) {
   for (const Cry& c : kCries) quack(t, c.at, c.hz, c.length, 0.6);
   for (int i = 0; i < 12; ++i)
     noise(t, i / 6.0, 0.03, Hiss{860u + i, 0.15, {0.01, 0.03, 0.5, 0.03}, Sweep{Pass::Band, 500, 0, 1}});
-  return looped(t, 0.7);
+  return t;
 }
 
 /// A clank of metal: a few inharmonic partials that ring briefly.
@@ -159,7 +152,7 @@ Take robot(int) {
   tone(t, 1.35, 0.08, Voice{.wave = Wave::Square, .from = 990, .gain = 0.2, .env = beep});
   clank(t, 0.4, 870);
   clank(t, 1.2, 871);
-  return looped(t, 0.7);
+  return t;
 }
 
 /// A dog running: panting out and in, and the gallop of its paws with the click of its claws.
@@ -172,7 +165,7 @@ Take perroCorriendo(int) {
     noise(t, at, 0.005, Hiss{seed, 0.6, {0.001, 0.03, 0, 0.03}, Sweep{Pass::Low, 400, 0, 0.7}});
     tick(t, at + 0.004, seed + 50, 0.15, 5000);
   }
-  return looped(t, 0.6);
+  return t;
 }
 
 constexpr Recipe kLooping[] = {

@@ -70,8 +70,6 @@ Take perform(const Tune& tune, const Arrangement& a) {
     for (double at : hits(a.snares, 0.25, b * 4)) snare(t, at * beat, 0.3, ++seed);
     for (double at : hits(a.hats, 0.25, b * 4)) hat(t, at * beat, 0.12, ++seed);
   }
-  seam(t, 0.5);
-  normalize(t, 0.7);
   return t;
 }
 
@@ -161,8 +159,6 @@ Take caza(int) {
             Hiss{++seed, 0.3, {0.0005, 0.03, 0, 0.03}, Sweep{Pass::Band, 1800, 0, 4}});
   for (int i = 0; i < 32; ++i) hat(t, (i * 0.5 + 0.25) * beat, 0.06, ++seed);
   for (double at : {2.0, 2.12, 7.3}) chirp(t, at, 3200, 4300, 0.05, 0.08);
-  seam(t, 0.5);
-  normalize(t, 0.65);
   return t;
 }
 
@@ -205,8 +201,6 @@ Take pesca(int) {
   for (const auto& [at, hz] : {std::pair{1.5, 1500.0}, std::pair{1.9, 1450.0}, std::pair{6.8, 1600.0},
                                std::pair{7.2, 1520.0}, std::pair{7.6, 1480.0}})
     gull(t, at, hz);
-  seam(t);
-  normalize(t, 0.55);
   return t;
 }
 
@@ -221,8 +215,6 @@ Take airePuro(int) {
   for (int i = 0; i < 6; ++i) chirp(t, 6.2 + 0.05 * i, 3500, 4500, 0.03, 0.1);
   for (int i = 0; i < 3; ++i) chirp(t, 9.0 + 0.1 * i, 2800, 3900, 0.045, 0.14);
   for (int i = 0; i < 2; ++i) chirp(t, 10.8 + 0.12 * i, 4200, 3400, 0.06, 0.12);
-  seam(t);
-  normalize(t, 0.5);
   return t;
 }
 
@@ -254,8 +246,6 @@ Take lago(int) {
   for (double at : {2.2, 4.7, 9.1})
     tone(t, at, 0.01,
          Voice{.from = 700, .to = 1600, .slide = 0.03, .gain = 0.12, .env = {0.001, 0.02, 0.4, 0.025}});
-  seam(t);
-  normalize(t, 0.55);
   return t;
 }
 

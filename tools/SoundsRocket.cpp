@@ -19,7 +19,7 @@ Take contadorError(int) {
     tone(t, 0.25 * i, 0.18,
          Voice{.wave = Wave::Square, .from = 127, .gain = 0.3, .env = env, .filter = dull});
   }
-  return done(t, 0.7);
+  return t;
 }
 
 /// The burning fuse: a bright hiss that flickers, sprinkled with sparks' crackles.
@@ -28,9 +28,10 @@ Take mecha(int) {
   Take hiss(2.4, false);
   noise(hiss, 0, 2.25, Hiss{301, 0.5, {0.05, 0.1, 1, 0.1}, Sweep{Pass::High, 3000, 0, 0.7}});
   Noise flicker(302);
+  const double ease = 1 / (0.023 * kRate);  // the flicker's level wanders with a 23 ms lag
   double wobble = 1;
   shape(hiss, [&](double) {
-    wobble += (0.6 + 0.4 * flicker.unit() - wobble) * 0.002;
+    wobble += (0.6 + 0.4 * flicker.unit() - wobble) * ease;
     return wobble;
   });
   mix(t, hiss);
@@ -41,7 +42,7 @@ Take mecha(int) {
         t, at, 0.001,
         Hiss{310u + i, 0.5 + 0.4 * pick.unit(), {0.0003, 0.004, 0, 0.004}, Sweep{Pass::High, 1500, 0, 0.7}});
   }
-  return done(t, 0.6);
+  return t;
 }
 
 /// Ignition: the whoosh of the charge catching, over a short rumble and a few sputters.
@@ -52,7 +53,7 @@ Take vueloCorto(int) {
   for (int i = 0; i < 3; ++i)
     tone(t, 0.35 + 0.11 * i, 0.01,
          Voice{.from = 110 - 10.0 * i, .to = 50, .gain = 0.5, .env = {0.001, 0.06, 0, 0.06}});
-  return done(t, 0.85);
+  return t;
 }
 
 /// A steep ignition: a longer whoosh with the whistle of the rocket climbing, then its sputter.
@@ -62,7 +63,7 @@ Take vueloLargo(int) {
   tone(t, 0.05, 1.1, Voice{.from = 500, .to = 1600, .gain = 0.3, .env = {0.1, 0.3, 0.8, 0.2}});
   for (int i = 0; i < 4; ++i)
     tone(t, 1.2 + 0.08 * i, 0.01, Voice{.from = 90, .to = 45, .gain = 0.35, .env = {0.001, 0.05, 0, 0.05}});
-  return done(t, 0.85);
+  return t;
 }
 
 /// The take-off roar: filtered noise swelling up over a low rumble, the band climbing as it leaves.
@@ -84,7 +85,7 @@ Take salida(int v) {
     for (int i = 0; i < 12; ++i)
       noise(t, 0.1 + 0.11 * i, 0.001,
             Hiss{520u + i, 0.3, {0.0003, 0.005, 0, 0.005}, Sweep{Pass::High, 2000, 0, 0.7}});
-  return done(t, 0.9);
+  return t;
 }
 
 /// The engine blowing up: a noise blast whose brightness falls, a deep drop, then debris.
@@ -101,13 +102,13 @@ Take explosion(int) {
                {0.0005, 0.02, 0, 0.02},
                Sweep{Pass::Band, 1500 + 2000 * pick.unit(), 0, 1.2}});
   }
-  return done(t, 0.95);
+  return t;
 }
 
 Take salpicon(int) {
   Take t(1.1, false);
   splash(t, 0, 2, 650);
-  return done(t, 0.9);
+  return t;
 }
 
 /// The paper plane picked up: a swoosh and a bright rising arpeggio (a refill, not a coin).
@@ -121,7 +122,7 @@ Take avion(int) {
                .from = pitch(notes[i]),
                .gain = 0.5,
                .env = {0.002, 0.1, 0.3, i == 3 ? 0.2 : 0.05}});
-  return done(t, 0.75);
+  return t;
 }
 
 /// A duck hit: one loud cry, or a startled pair.
@@ -134,7 +135,7 @@ Take gritoPato(int v) {
     quack(t, 0.17, 580, 0.14, 0.7);
   }
   noise(t, 0.02, 0.2, Hiss{720u + v, 0.12, {0.01, 0.1, 0.5, 0.1}, Sweep{Pass::Band, 1500, 0, 1}});
-  return done(t, 0.8);
+  return t;
 }
 
 constexpr Recipe kRocket[] = {

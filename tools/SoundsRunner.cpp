@@ -33,7 +33,7 @@ Take salto(int) {
              .gain = 0.5,
              .env = {0.005, 0.15, 0.5, 0.08},
              .filter = {Pass::Low, 4000, 0, 0.7}});
-  return done(t, 0.75);
+  return t;
 }
 
 /// Two rises, the second starting where the first ended and going higher.
@@ -56,7 +56,7 @@ Take saltoDoble(int) {
              .gain = 0.5,
              .env = env,
              .filter = {Pass::Low, 5000, 0, 0.7}});
-  return done(t, 0.75);
+  return t;
 }
 
 /// Knocked down: the body's thud, a smaller bounce and a scuff along the ground.
@@ -66,7 +66,7 @@ Take caidaSuelo(int) {
   noise(t, 0, 0.02, burst(41, 0.6, 0.1, Sweep{Pass::Low, 600, 0, 0.8}));
   tone(t, 0.22, 0.02, pluck(Wave::Sine, 100, 40, 0.45, 0.15));
   noise(t, 0.28, 0.1, Hiss{42, 0.2, {0.02, 0.05, 0.6, 0.1}, Sweep{Pass::Band, 1500, 900, 1}});
-  return done(t, 0.9);
+  return t;
 }
 
 /// The cartoon fall: a long whistle that drops, wobbling.
@@ -79,19 +79,19 @@ Take caidaAgujero(int) {
              .env = {0.02, 0.1, 0.9, 0.1},
              .vibratoRate = 9,
              .vibratoDepth = 0.2});
-  return done(t, 0.75);
+  return t;
 }
 
 Take caidaGorra(int) {
   Take t(0.5, false);
   splash(t, 0, 0.5, 43);
-  return done(t, 0.65);
+  return t;
 }
 
 Take salpiconHeroe(int) {
   Take t(0.8, false);
   splash(t, 0, 1, 44);
-  return done(t, 0.8);
+  return t;
 }
 
 /// Braking: a rubber squeal over the scrape of the soles.
@@ -107,7 +107,7 @@ Take frenazo(int) {
              .vibratoDepth = 0.5,
              .filter = {Pass::Band, 2000, 0, 3}});
   noise(t, 0, 0.45, Hiss{45, 0.35, {0.01, 0.1, 0.7, 0.12}, Sweep{Pass::Band, 2500, 1500, 1.5}});
-  return done(t, 0.8);
+  return t;
 }
 
 // --- the policeman -------------------------------------------------------------------------------------
@@ -146,7 +146,7 @@ Take poli(int v) {
                {0.015, 0.05, 0.8, 0.04},
                Sweep{Pass::Band, p.hz, 0, 2}});
   }
-  return done(t, 0.7);
+  return t;
 }
 
 // --- creatures and obstacles ----------------------------------------------------------------------------
@@ -158,7 +158,7 @@ Take pulpo(int) {
   noise(t, 0.2, 0.003, burst(62, 0.9, 0.012, Sweep{Pass::High, 2000, 0, 0.7}));
   tone(t, 0.2, 0.005, pluck(Wave::Sine, 1500, 900, 0.4, 0.02));
   noise(t, 0.21, 0.03, burst(63, 0.4, 0.12, Sweep{Pass::Low, 800, 0, 0.8}));
-  return done(t, 0.85);
+  return t;
 }
 
 /// A buzz through two vowel bands: a voice-like syllable.
@@ -190,7 +190,7 @@ Take burro(int) {
     syllable(t, at + 0.24, 0.28, 270, 200, 800, 1200, 0.8);
     noise(t, at, 0.2, Hiss{65u + i, 0.08, {0.02, 0.1, 0.8, 0.05}, Sweep{Pass::Band, 2500, 0, 1}});
   }
-  return done(t, 0.8);
+  return t;
 }
 
 Take vaca(int) {
@@ -204,7 +204,7 @@ Take vaca(int) {
              .vibratoRate = 5,
              .vibratoDepth = 0.3,
              .filter = {Pass::Low, 250, 1000, 3}});
-  return done(t, 0.8);
+  return t;
 }
 
 /// A sandcastle falling in: grains pouring down over a soft rumble.
@@ -218,7 +218,7 @@ Take castilloArena(int) {
           burst(100u + i, 0.5 * (1 - i / 50.0), 0.01 + 0.02 * pick.unit(),
                 Sweep{Pass::Band, 1500 + 2500 * pick.unit(), 0, 1.5}));
   }
-  return done(t, 0.75);
+  return t;
 }
 
 Take pezColetazo(int) {
@@ -227,7 +227,7 @@ Take pezColetazo(int) {
   noise(t, 0.005, 0.02, burst(74, 0.5, 0.12, Sweep{Pass::Low, 800, 0, 0.8}));
   tone(t, 0.06, 0.01, pluck(Wave::Sine, 700, 1500, 0.25, 0.03));
   tone(t, 0.11, 0.01, pluck(Wave::Sine, 900, 1900, 0.2, 0.03));
-  return done(t, 0.85);
+  return t;
 }
 
 /// The prisoner hit: a thud and his chain's links clinking, each a few inharmonic partials.
@@ -242,7 +242,7 @@ Take presoColision(int) {
            pluck(Wave::Sine, kPartials[i] * (1 + 0.04 * l), 0, 0.25 / (1 + i * 0.5), 0.35 - 0.07 * i));
     noise(t, links[l], 0.002, burst(80u + l, 0.3, 0.01, Sweep{Pass::High, 3000, 0, 0.7}));
   }
-  return done(t, 0.85);
+  return t;
 }
 
 /// "Ha-ha-ha": falling voiced syllables, each with the breath of its "h".
@@ -253,7 +253,7 @@ Take presoRisa(int) {
     noise(t, at - 0.02, 0.02, Hiss{90u + i, 0.15, {0.005, 0.02, 0.8, 0.01}, Sweep{Pass::Band, 1500, 0, 1}});
     syllable(t, at, 0.08, hz, hz * 0.92, 800, 1250, 0.7 - 0.05 * i);
   }
-  return done(t, 0.8);
+  return t;
 }
 
 /// Bubbles rising in a pipe: sine blips that chirp upwards, over a low gurgle.
@@ -270,7 +270,7 @@ Take tuberia(int) {
                .gain = 0.4,
                .env = {0.002, length, 0.3, length * 0.5}});
   }
-  return done(t, 0.8);
+  return t;
 }
 
 // --- footsteps -------------------------------------------------------------------------------------------
@@ -282,7 +282,7 @@ Take pasoDuro(int v) {
   noise(t, 0, 0.003, burst(200u + v, 0.6 + 0.03 * v, 0.015, Sweep{Pass::High, 2500, 0, 0.7}));
   tone(t, 0.002, 0.01, Voice{.from = knock, .to = knock * 0.8, .gain = 0.8, .env = {0.001, 0.05, 0, 0.05}});
   noise(t, 0.001, 0.01, burst(220u + v, 0.3, 0.03, Sweep{Pass::Band, 800 + 40.0 * v, 0, 1.2}));
-  return done(t, 0.5);
+  return t;
 }
 
 /// Soft ground: a dull thud of earth and grass, no click.
@@ -291,7 +291,7 @@ Take pasoBlando(int v) {
   noise(t, 0, 0.008, Hiss{240u + v, 0.8, {0.008, 0.06, 0, 0.06}, Sweep{Pass::Low, 500, 250, 0.8}});
   tone(t, 0.004, 0.01, Voice{.from = 85 + 5.0 * v, .gain = 0.4, .env = {0.004, 0.05, 0, 0.05}});
   noise(t, 0.01, 0.01, burst(250u + v, 0.06, 0.04, Sweep{Pass::Band, 2800, 0, 1}));
-  return done(t, 0.45);
+  return t;
 }
 
 /// Sand: a short crunch of many grains.
@@ -306,7 +306,7 @@ Take pasoArena(int v) {
           burst(280u + v * 10 + i, 0.5, 0.005 + 0.007 * pick.unit(),
                 Sweep{Pass::Band, 2000 + 2500 * pick.unit(), 0, 1.5}));
   }
-  return done(t, 0.45);
+  return t;
 }
 
 constexpr Recipe kRunner[] = {
@@ -329,30 +329,28 @@ constexpr Recipe kRunner[] = {
     {"correr-preso_colision", presoColision},
     {"correr-preso_risa", presoRisa},
     {"correr-tuberia_gorgoteo", tuberia},
-    {"correr-bv_paso_duro_1", pasoDuro, 1},
-    {"correr-bv_paso_duro_2", pasoDuro, 2},
-    {"correr-bv_paso_duro_3", pasoDuro, 3},
-    {"correr-bv_paso_duro_4", pasoDuro, 4},
-    {"correr-bv_paso_duro_5", pasoDuro, 5},
-    {"correr-bv_paso_duro_6", pasoDuro, 6},
-    {"correr-bv_paso_duro_7", pasoDuro, 7},
-    {"correr-bv_paso_duro_8", pasoDuro, 8},
-    {"correr-bv_paso_blando_1", pasoBlando, 1},
-    {"correr-bv_paso_blando_2", pasoBlando, 2},
-    {"correr-bv_paso_blando_3", pasoBlando, 3},
-    {"correr-bv_paso_blando_4", pasoBlando, 4},
-    {"correr-bv_paso_blando_5", pasoBlando, 5},
-    {"correr-bv_paso_arena_1", pasoArena, 1},
-    {"correr-bv_paso_arena_2", pasoArena, 2},
-    {"correr-bv_paso_arena_3", pasoArena, 3},
-    {"correr-bv_paso_arena_4", pasoArena, 4},
-    {"correr-bv_paso_arena_5", pasoArena, 5},
+};
+
+constexpr Recipe kFootsteps[] = {
+    {"correr-bv_paso_duro_1", pasoDuro, 1},     {"correr-bv_paso_duro_2", pasoDuro, 2},
+    {"correr-bv_paso_duro_3", pasoDuro, 3},     {"correr-bv_paso_duro_4", pasoDuro, 4},
+    {"correr-bv_paso_duro_5", pasoDuro, 5},     {"correr-bv_paso_duro_6", pasoDuro, 6},
+    {"correr-bv_paso_duro_7", pasoDuro, 7},     {"correr-bv_paso_duro_8", pasoDuro, 8},
+    {"correr-bv_paso_blando_1", pasoBlando, 1}, {"correr-bv_paso_blando_2", pasoBlando, 2},
+    {"correr-bv_paso_blando_3", pasoBlando, 3}, {"correr-bv_paso_blando_4", pasoBlando, 4},
+    {"correr-bv_paso_blando_5", pasoBlando, 5}, {"correr-bv_paso_arena_1", pasoArena, 1},
+    {"correr-bv_paso_arena_2", pasoArena, 2},   {"correr-bv_paso_arena_3", pasoArena, 3},
+    {"correr-bv_paso_arena_4", pasoArena, 4},   {"correr-bv_paso_arena_5", pasoArena, 5},
 };
 
 }  // namespace
 
 std::span<const Recipe> runnerSounds() {
   return kRunner;
+}
+
+std::span<const Recipe> footstepSounds() {
+  return kFootsteps;
 }
 
 }  // namespace tools::sounds

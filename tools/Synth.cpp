@@ -185,9 +185,30 @@ void drone(Take& take, const Voice& v) {
   mix(take, own);
 }
 
+namespace {
+
+/// The top of the noise the recipes shape: above it hiss turns from texture to sizzle, which a footstep
+/// heard three times a second must not have.
+constexpr double kNoiseTop = 11025;
+/// The noise's gain, which keeps its power in each band of frequencies whatever the rate.
+const double kNoiseGain = std::sqrt(kRate / (2 * kNoiseTop));
+
+/// Seeded white noise below kNoiseTop.
+class BandNoise {
+ public:
+  explicit BandNoise(std::uint32_t seed) : m_src(seed) { m_top.set(Pass::Low, kNoiseTop, 0.707); }
+  double next() { return m_top.process(m_src.next() * kNoiseGain); }
+
+ private:
+  Noise m_src;
+  Biquad m_top;
+};
+
+}  // namespace
+
 void noise(Take& take, double at, double gate, const Hiss& h) {
   const long start = frames(at), n = frames(gate + h.env.release);
-  Noise src(h.seed);
+  BandNoise src(h.seed);
   SweptFilter f(h.filter, n);
   for (long i = 0; i < n; ++i) {
     const double t = double(i) / kRate;
@@ -196,8 +217,11 @@ void noise(Take& take, double at, double gate, const Hiss& h) {
 }
 
 void whiteNoise(Take& take, std::uint32_t seed, double gain) {
+  Take own(take.seconds(), take.isLoop());
   Noise src(seed);
-  for (float& s : take.samples()) s += static_cast<float>(src.next() * gain);
+  for (float& s : own.samples()) s = static_cast<float>(src.next() * gain * kNoiseGain);
+  filter(own, Pass::Low, kNoiseTop);  // round twice on a loop, so the seam meets itself
+  mix(take, own);
 }
 
 void filter(Take& take, Pass pass, double hz, double q) {
@@ -229,14 +253,6 @@ void echo(Take& take, double delay, double feedback, int repeats) {
   }
 }
 
-void normalize(Take& take, double peak) {
-  float top = 0;
-  for (float x : take.samples()) top = std::max(top, std::abs(x));
-  if (top <= 0) return;
-  const double k = peak / top;
-  for (float& x : take.samples()) x = static_cast<float>(x * k);
-}
-
 void trimTail(Take& take, double floor) {
   auto& s = take.samples();
   float top = 0;
@@ -259,22 +275,87 @@ void fadeEdges(Take& take, double inSeconds, double outSeconds) {
 
 void seam(Take& take, double withinSeconds) {
   auto& s = take.samples();
-  const std::size_t n = s.size();
-  if (n < 2) return;
-  const std::size_t limit =
-      withinSeconds > 0 ? std::min(n, static_cast<std::size_t>(frames(withinSeconds))) : n;
-  std::size_t best = n;
-  double bestScore = 0;
-  for (std::size_t k = 0; k < limit; ++k) {
-    const float before = s[(k + n - 1) % n], here = s[k];
+  const long n = static_cast<long>(s.size());
+  const double quiet = measure::kInaudibleStep;
+  if (n < 2 || (std::abs(s.front()) <= quiet && std::abs(s.back()) <= quiet)) return;
+  const long within = std::min(n / 2, frames(withinSeconds));
+  long best = 0;
+  double bestStep = -1;
+  for (long d = -within; d <= within; ++d) {
+    const long k = (d + n) % n;
+    const float before = s[static_cast<std::size_t>((k + n - 1) % n)], here = s[static_cast<std::size_t>(k)];
     if (!(before < 0 && here >= 0)) continue;
-    const double score = std::abs(before) + std::abs(here);
-    if (best == n || score < bestScore) {
+    if (bestStep < 0 || here - before < bestStep) {
       best = k;
-      bestScore = score;
+      bestStep = here - before;
     }
   }
-  if (best < n) std::rotate(s.begin(), s.begin() + static_cast<long>(best), s.end());
+  std::rotate(s.begin(), s.begin() + best, s.end());
+}
+
+namespace {
+
+constexpr double kCeiling = 0.891;  ///< -1 dBFS, the highest peak a mastered sound keeps
+
+/// Cuts an event's lead-in below the onset level, keeping the millisecond its fade-in will take.
+void trimHead(Take& take) {
+  auto& s = take.samples();
+  const double start = measure::onset(s, kRate);
+  const auto cut = std::max(0L, frames(start) - frames(0.001));
+  s.erase(s.begin(), s.begin() + std::min(cut, static_cast<long>(s.size()) - 1));
+}
+
+void scale(Take& take, double gain) {
+  for (float& x : take.samples()) x = static_cast<float>(x * gain);
+}
+
+/// Holds every peak at or under `ceiling` with a gain that eases down over 5 ms ahead of the peak and
+/// back up over 5 ms after it (a loop's gain running round its seam), so a transient is tamed without
+/// the crackle of a hard clip.
+void limit(Take& take, double ceiling) {
+  auto& s = take.samples();
+  const long n = static_cast<long>(s.size()), r = frames(0.005);
+  if (measure::peak(s) <= ceiling) return;
+  auto at = [&](const std::vector<double>& v, long i) {
+    if (take.isLoop()) return v[static_cast<std::size_t>((i % n + n) % n)];
+    return v[static_cast<std::size_t>(std::clamp(i, 0L, n - 1))];
+  };
+  std::vector<double> need(s.size()), held(s.size());
+  for (long i = 0; i < n; ++i) {
+    const double x = std::abs(s[static_cast<std::size_t>(i)]);
+    need[static_cast<std::size_t>(i)] = x > ceiling ? ceiling / x : 1;
+  }
+  // the lowest gain any sample within r needs, then its mean over r: never above what a sample needs
+  for (long i = 0; i < n; ++i) {
+    double g = 1;
+    for (long j = i - r; j <= i + r; ++j) g = std::min(g, at(need, j));
+    held[static_cast<std::size_t>(i)] = g;
+  }
+  for (long i = 0; i < n; ++i) {
+    double sum = 0;
+    for (long j = i - r; j <= i + r; ++j) sum += at(held, j);
+    s[static_cast<std::size_t>(i)] =
+        static_cast<float>(s[static_cast<std::size_t>(i)] * sum / double(2 * r + 1));
+  }
+}
+
+}  // namespace
+
+void master(Take& take, measure::Family family) {
+  const bool loop = take.isLoop();
+  if (!loop) trimTail(take);
+  // limiting lowers the loudness a little, so the level is brought back and held again, a few times
+  const double target = measure::band(family).target;
+  for (int pass = 0; pass < 4; ++pass) {
+    scale(take, std::pow(10, (target - measure::activeLoudness(take.samples(), kRate, loop)) / 20));
+    limit(take, kCeiling);
+  }
+  if (loop) {
+    seam(take, measure::kLatestOnset / 2);  // turned by no more than that, its first beat stays prompt
+    return;
+  }
+  trimHead(take);
+  fadeEdges(take);
 }
 
 double snap(double hz, double seconds) {
@@ -370,7 +451,7 @@ bool writeWav(const Take& take, const std::string& path) {
   f.write("data", 4);
   putLittle(f, bytes, 4);
   for (float x : take.samples()) {
-    const long v = std::lround(std::clamp(static_cast<double>(x), -1.0, 1.0) * 32767);
+    const long v = std::lround(std::clamp(static_cast<double>(x), -1.0, 1.0) * measure::kFullScale);
     putLittle(f, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))), 2);
   }
   return static_cast<bool>(f);

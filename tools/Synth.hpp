@@ -4,16 +4,20 @@
 // a 16-bit PCM WAV file. Nothing in it reads a clock or a global random source, so every run writes
 // the same bytes.
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <numbers>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tools::synth {
 
-constexpr int kRate = 22050;  ///< frames a second of every file
+constexpr int kRate = 44100;  ///< frames a second of every file
 
 /// A mono take being built, samples nominally in -1..1 while mixing. A loop's time wraps: what runs past
 /// its end comes back in at its start, so whatever crosses the seam stays continuous.
@@ -117,16 +121,14 @@ void mix(Take& into, const Take& from, double at = 0, double gain = 1);
 /// A feedback echo; on a loop the repeats wrap round the seam.
 void echo(Take& take, double delay, double feedback, int repeats);
 
-/// Scales the take so its largest sample is `peak`.
-void normalize(Take& take, double peak);
 /// Cuts the tail that has died below `floor` of the take's peak.
 void trimTail(Take& take, double floor = 0.001);
 /// An event's edges: a short fade in and out so it neither starts nor stops with a click.
 void fadeEdges(Take& take, double inSeconds = 0.001, double outSeconds = 0.005);
-/// Turns a loop so it begins at a rising zero crossing where the waveform is quietest (searched in the
-/// first `withinSeconds`, 0 for anywhere): its first and last samples are then near zero, and since a
-/// loop's time wraps, the waveform still runs on across the seam.
-void seam(Take& take, double withinSeconds = 0);
+/// Turns a loop a little, unless it starts in silence already, so it begins at the rising zero crossing
+/// with the smallest step within `withinSeconds` either side of its start: played from silence it then
+/// starts without a jump, and since a loop's time wraps, the waveform still runs on across the seam.
+void seam(Take& take, double withinSeconds);
 
 /// A frequency moved to the nearest whole number of cycles in `seconds`, so a steady tone or a
 /// modulation fits a loop exactly.
@@ -153,5 +155,165 @@ void hat(Take& take, double at, double gain, std::uint32_t seed);
 
 /// Writes the take as 16-bit mono PCM WAV, making the folders it needs; false when it cannot.
 bool writeWav(const Take& take, const std::string& path);
+
+// --- measures ------------------------------------------------------------------------------------------
+// How a finished sound is judged. The mastering aims at these numbers and the asset checks hold every
+// file to them, so both read them from here. Samples are in -1..1, a sample of 1 written as kFullScale.
+
+namespace measure {
+
+constexpr double kFullScale = 32767;  ///< the 16-bit value that a sample of 1 is written as
+constexpr double kWindow = 0.05;      ///< seconds of one short-term level
+constexpr double kHop = 0.01;         ///< seconds from one short-term level to the next
+constexpr double kActiveGate = 10;    ///< dB under the loudest short-term level that still counts as sounding
+constexpr double kOnsetLevel = 0.01;  ///< -40 dBFS: the first sample this loud is where a sound starts
+constexpr double kLatestOnset = 0.01;     ///< seconds into its file by which every sound has started
+constexpr double kSeamSpan = 0.01;        ///< seconds either side of a loop's seam that its checks read
+constexpr double kSeamStep = 4;           ///< how many typical steps the step across a seam may be
+constexpr double kInaudibleStep = 0.001;  ///< a step smaller than this (-60 dBFS) is no click
+constexpr double kSeamDrop = 3;           ///< dB a seam's level may fall below the loop's quiet moments
+constexpr double kQuietPercentile = 0.1;  ///< a loop's quiet moments: this share of its levels are lower
+constexpr double kBandWidth = 6;          ///< dB from the quietest to the loudest file of a family
+
+/// The families that sounds are mastered in, each to its own loudness.
+enum class Family {
+  Event,     ///< a short sound on something happening
+  Footstep,  ///< the runner's steps, heard three times a second: a step below the events
+  Loop,      ///< looping effects, ambiences and music: a bed under the events
+};
+
+/// A family's loudness: every file is mastered to `target`, and none may lie outside `low`..`high`. The
+/// loops sit 6 dB under the events, and the footsteps 9 dB under them: just under the ambiences and just
+/// over the runner's music, which the game plays at half volume.
+struct Band {
+  double target, low, high;
+};
+constexpr Band band(Family f) {
+  const double target = f == Family::Event ? -16 : (f == Family::Footstep ? -25 : -22);
+  return Band{target, target - kBandWidth / 2, target + kBandWidth / 2};
+}
+
+inline double decibels(double power) {
+  return 10 * std::log10(std::max(power, 1e-12));
+}
+
+inline double peak(std::span<const float> s) {
+  double top = 0;
+  for (float x : s) top = std::max(top, static_cast<double>(std::abs(x)));
+  return top;
+}
+
+/// Clipped: some sample reaches full scale.
+inline bool clips(std::span<const float> s) {
+  return peak(s) >= 1;
+}
+
+/// Seconds from the start to the first sample of at least kOnsetLevel (the whole length if none is).
+inline double onset(std::span<const float> s, int rate) {
+  const auto first = std::find_if(s.begin(), s.end(), [](float x) { return std::abs(x) >= kOnsetLevel; });
+  return static_cast<double>(first - s.begin()) / rate;
+}
+
+/// The samples as a loudness meter hears them: the two filters of the usual broadcast weighting (ITU-R
+/// BS.1770) worked out for `rate`, a shelf of +4 dB above about 1.7 kHz and a high-pass at 38 Hz. A loop
+/// runs through them twice, so their state meets itself at the seam.
+inline std::vector<double> weighted(std::span<const float> s, int rate, bool loop) {
+  struct Stage {
+    double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double run(double x) {
+      const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1, x1 = x, y2 = y1, y1 = y;
+      return y;
+    }
+  };
+  const double pi = std::numbers::pi;
+  double w = 2 * pi * 1681.974450955533 / rate, c = std::cos(w);
+  const double a = std::pow(10, 3.999843853973347 / 40), k = std::sqrt(a) * std::sin(w) / 0.7071752369554196;
+  double a0 = (a + 1) - (a - 1) * c + k;
+  Stage shelf{a * ((a + 1) + (a - 1) * c + k) / a0, -2 * a * ((a - 1) + (a + 1) * c) / a0,
+              a * ((a + 1) + (a - 1) * c - k) / a0, 2 * ((a - 1) - (a + 1) * c) / a0,
+              ((a + 1) - (a - 1) * c - k) / a0};
+  w = 2 * pi * 38.13547087602444 / rate, c = std::cos(w);
+  const double alpha = std::sin(w) / (2 * 0.5003270373238773);
+  a0 = 1 + alpha;
+  Stage high{(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
+  std::vector<double> out(s.size());
+  for (int lap = loop ? 0 : 1; lap < 2; ++lap)
+    for (std::size_t i = 0; i < s.size(); ++i) out[i] = high.run(shelf.run(s[i]));
+  return out;
+}
+
+/// The mean power of windows of `window` seconds, `hop` seconds apart. On a loop they run on round the
+/// seam; on an event they stay inside it, one window over the whole of a sound shorter than that.
+inline std::vector<double> powers(std::span<const double> s, int rate, bool loop, double window = kWindow,
+                                  double hop = kHop) {
+  const std::size_t n = s.size();
+  if (n == 0) return {};
+  std::size_t len = std::max(1L, std::lround(window * rate));
+  const std::size_t step = std::max(1L, std::lround(hop * rate));
+  len = std::min(len, n);
+  std::vector<double> sum(n + 1);  // running sums of squares
+  for (std::size_t i = 0; i < n; ++i) sum[i + 1] = sum[i] + s[i] * s[i];
+  std::vector<double> out;
+  const std::size_t starts = loop ? n : n - len + 1;
+  for (std::size_t a = 0; a < starts; a += step) {
+    const std::size_t b = a + len;
+    const double e = b <= n ? sum[b] - sum[a] : sum[n] - sum[a] + sum[b - n];
+    out.push_back(e / static_cast<double>(len));
+  }
+  return out;
+}
+
+/// Active loudness, in dB of mean power (a full-scale sine of 1 kHz reads about -2.6): the mean weighted
+/// power of the short-term windows within kActiveGate of the loudest, so that neither silence nor the
+/// faint end of a tail lowers it.
+inline double activeLoudness(std::span<const float> s, int rate, bool loop) {
+  const std::vector<double> w = weighted(s, rate, loop), p = powers(w, rate, loop);
+  if (p.empty()) return decibels(0);
+  const double gate = *std::max_element(p.begin(), p.end()) * std::pow(10, -kActiveGate / 10);
+  double total = 0;
+  int count = 0;
+  for (double x : p)
+    if (x >= gate) total += x, ++count;
+  return decibels(total / count);
+}
+
+/// What a loop does where its last sample runs on into its first.
+struct Seam {
+  double step;         ///< across the seam, last sample to first
+  double typicalStep;  ///< root mean square of the other steps within kSeamSpan either side
+  double level;        ///< dB, over the kSeamSpan either side
+  double quietLevel;   ///< dB, the loop's quiet moments over spans of that length (kQuietPercentile)
+
+  /// A jump of `by` here would click: so would starting the loop from silence with too large a sample.
+  bool jumps(double by) const { return by > kInaudibleStep && by > kSeamStep * typicalStep; }
+  bool clicks() const { return jumps(step); }
+  bool dips() const { return level < quietLevel - kSeamDrop; }
+};
+
+inline Seam seamOf(std::span<const float> s, int rate) {
+  const long n = static_cast<long>(s.size());
+  if (n < 4) return Seam{0, 0, decibels(0), decibels(0)};
+  const long k = std::clamp(std::lround(kSeamSpan * rate), 1L, n / 2 - 1);
+  auto at = [&](long i) { return static_cast<double>(s[static_cast<std::size_t>((i % n + n) % n)]); };
+  double steps = 0, power = 0;
+  for (long i = -k + 1; i <= k; ++i) {
+    if (i != 0) steps += (at(i) - at(i - 1)) * (at(i) - at(i - 1));
+    power += at(i - 1) * at(i - 1);
+  }
+  const std::vector<double> raw(s.begin(), s.end());
+  std::vector<double> p = powers(raw, rate, true, 2 * kSeamSpan, kSeamSpan / 2);
+  std::sort(p.begin(), p.end());
+  const double quiet = p[static_cast<std::size_t>(kQuietPercentile * static_cast<double>(p.size() - 1))];
+  return Seam{std::abs(at(0) - at(-1)), std::sqrt(steps / double(2 * k - 1)), decibels(power / double(2 * k)),
+              decibels(quiet)};
+}
+
+}  // namespace measure
+
+/// The last stage of every sound, which makes it meet its family's measures: an event loses its tail
+/// and its leading silence and gets soft edges; a loop keeps its wrapped time whole; both are brought
+/// to their family's loudness with no peak above -1 dBFS.
+void master(Take& take, measure::Family family);
 
 }  // namespace tools::synth
