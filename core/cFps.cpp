@@ -29,8 +29,7 @@ std::shared_ptr<PerformanceOutput> PerformanceOutput::nuevo() {
   o->group->x = G().ancho - 200;
   o->group->y = 0;
   // The frame handler is never removed: it lives as long as the overlay, which is kept for the run.
-  plataforma().addFrameHandler(
-      o, [raw = o.get()](const platform::FrameEvent&) { raw->fPaso(plataforma().system().getTimer()); });
+  o->m_vida.fCadaFrame([raw = o.get()] { raw->fPaso(plataforma().system().getTimer()); });
   unico = o;
   return o;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "core/Vida.hpp"
 #include "platform/display/Display.hpp"
 
 namespace core {
@@ -27,6 +28,7 @@ class PerformanceOutput : public std::enable_shared_from_this<PerformanceOutput>
 
  private:
   static constexpr int kMuestras = 30;
+  Vida<PerformanceOutput> m_vida{*this};
   double m_anterior = 0;
   std::array<int, kMuestras> m_muestras{};
   int m_guardadas = 0;

@@ -22,8 +22,7 @@ void cRandom::fCargarJuego() {
 }
 
 void cRandom::fTimerGeneracion() {
-  temporizador = plataforma().timers().performWithDelay(weak_from_this(), velocidadGeneracion,
-                                                        [this](const platform::TimerEvent&) { fIntento(); });
+  temporizador = m_vida.fTemporizador(velocidadGeneracion, [this] { fIntento(); });
 }
 
 void cRandom::fEliminarObjeto() {

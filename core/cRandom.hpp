@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Vida.hpp"
 #include "platform/Types.hpp"
 #include "platform/display/Display.hpp"
 
@@ -42,6 +43,8 @@ class cRandom : public std::enable_shared_from_this<cRandom> {
 
  private:
   void fIntento();
+
+  Vida<cRandom> m_vida{*this};
 };
 
 }  // namespace core

@@ -7,6 +7,10 @@
 
 namespace gameplay {
 
+platform::Engine& motor() {
+  return core::plataforma();
+}
+
 const core::BancoSonidos* fBanco() {
   const auto& ref = core::G().sonidosRef;
   return ref ? ref->sonidos.get() : nullptr;

@@ -1,32 +1,23 @@
 #pragma once
-// What the framework's components share: callbacks that reach their component through a weak
-// reference, the sound bank, the click of the overlays' buttons, the overlays' full-screen layers,
-// their breathing and the log lines of a call that finds nothing to act on.
+// What the framework's components share: the engine, the sound bank, the click of the overlays'
+// buttons, the overlays' full-screen layers, their breathing and the log lines of a call that finds
+// nothing to act on.
 
-#include <memory>
 #include <string>
-#include <type_traits>
-#include <utility>
 
 #include "platform/display/Display.hpp"
 
 namespace core {
 struct BancoSonidos;
 }
+namespace platform {
+class Engine;
+}
 
 namespace gameplay {
 
-/// A callback for the engine bound to a component: it does nothing once the component is gone, and
-/// keeps the component alive while it runs (a press may drop the last reference to its own panel).
-/// `fn` gets the component first, then the event. A dropped call answers a default value.
-template <class T, class Fn>
-auto fEnVida(const std::shared_ptr<T>& self, Fn fn) {
-  return [w = std::weak_ptr<T>(self), fn](auto&&... args) {
-    using R = std::invoke_result_t<const Fn&, T&, decltype(args)...>;
-    if (auto s = w.lock()) return static_cast<R>(fn(*s, std::forward<decltype(args)>(args)...));
-    return R();
-  };
-}
+/// The engine, as the framework and the minigames call it: the platform of the run.
+platform::Engine& motor();
 
 /// The sound bank of `sonidosRef`, or nothing while none is loaded.
 const core::BancoSonidos* fBanco();

@@ -6,6 +6,7 @@
 #include "core/cCalculos.hpp"
 #include "core/cGraficos.hpp"
 #include "core/cSonidos.hpp"
+#include "gameplay/Comun.hpp"
 #include "gameplay/ReglasObstaculos.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -15,10 +16,6 @@ namespace {
 
 using core::cCalculos::fEfectoOla;
 using core::cCalculos::Onda;
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
 
 /// The change animator of one on-screen sequence obstacle: a frame handler, at most one a group,
 /// removed when the group despawns or is removed.

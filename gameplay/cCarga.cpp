@@ -34,8 +34,7 @@ void cCarga::fCargarCarga() {
     m_puntos[i] = punto;
   }
   grupo = grupoNuevo;
-  temporizador = core::plataforma().timers().performWithDelay(
-      m_vida, 1, [this](const platform::TimerEvent&) { fTick(); });
+  temporizador = m_vida.fTemporizador(1, [this] { fTick(); });
 }
 
 void cCarga::fTick() {
@@ -44,8 +43,7 @@ void cCarga::fTick() {
     if (++m_encendidos > 3) m_encendidos = 0;
     for (int i = 0; i < 3; ++i) m_puntos[i]->isVisible = i + 1 <= m_encendidos;
   }
-  temporizador = core::plataforma().timers().performWithDelay(
-      m_vida, 1, [this](const platform::TimerEvent&) { fTick(); });
+  temporizador = m_vida.fTemporizador(1, [this] { fTick(); });
 }
 
 void cCarga::fDestructorClase() {

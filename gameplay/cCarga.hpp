@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/Globals.hpp"
+#include "core/Vida.hpp"
 #include "core/cSonidos.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/runtime/Timers.hpp"
@@ -14,7 +15,7 @@ namespace gameplay {
 /// Built by the level cards when a playable card is tapped, its group fully transparent: they raise
 /// it with their cover and remove it once the match object has built the minigame. Its dots step on
 /// a 1 ms timer of its own, once a frame, until it is removed.
-class cCarga : public core::Objeto {
+class cCarga : public core::Objeto, public std::enable_shared_from_this<cCarga> {
  public:
   /// Builds the screen and logs "[+] Pantalla carga: OK".
   static std::shared_ptr<cCarga> nuevo();
@@ -33,7 +34,7 @@ class cCarga : public core::Objeto {
   void fCargarCarga();
   void fTick();
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cCarga> m_vida{*this};
   platform::ImagePtr m_puntos[3];
   int m_encendidos = 0;
   int m_ticks = 0;

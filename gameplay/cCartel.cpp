@@ -5,7 +5,6 @@
 
 #include "core/Globals.hpp"
 #include "core/cTexto.hpp"
-#include "gameplay/Comun.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace gameplay {
@@ -66,8 +65,7 @@ std::shared_ptr<cCartel> cCartel::nuevo(bool debug) {
   c->debug = debug;
   e.log().line("[+] Instancia CGCVMC: Clase Generadora de Carteles Voladores Mega Cools v.01");
   // The raise runs every frame, paused world or not, signs or not.
-  c->m_subir = e.addFrameHandler(
-      c->m_vida, fEnVida(c, [](cCartel& g, const platform::FrameEvent&) { g.carteles->toFront(); }));
+  c->m_subir = c->m_vida.fCadaFrame([g = c.get()] { g->carteles->toFront(); });
   return c;
 }
 
@@ -91,12 +89,11 @@ void cCartel::fNuevoCartel(const ParametrosCartel& p) {
 
   if (p.animacionLetras && p.animacionLetras->retardoAll) {
     // Every build still waiting is kept, so that the teardown can cancel them all.
-    const platform::TimerId id = core::plataforma().timers().performWithDelay(
-        m_vida, *p.animacionLetras->retardoAll,
-        fEnVida(shared_from_this(), [p](cCartel& g, const platform::TimerEvent& e) {
-          std::erase(g.pendientes, e.id);
-          g.fConstruirCartel(p);
-        }));
+    const platform::TimerId id =
+        m_vida.fTemporizador(*p.animacionLetras->retardoAll, [this, p](const platform::TimerEvent& e) {
+          std::erase(pendientes, e.id);
+          fConstruirCartel(p);
+        });
     pendientes.push_back(id);
     return;
   }
@@ -185,16 +182,15 @@ void cCartel::fAnimarLetra(const std::shared_ptr<Cartel>& c, const std::shared_p
 }
 
 namespace {
-/// A callback on one letter of one sign, dropped once the generator, the sign or the letter is gone.
-template <class Evento, class Fn>
-auto fEnLetra(const std::shared_ptr<cCartel>& g, const std::shared_ptr<Cartel>& c,
-              const std::shared_ptr<LetraCartel>& l, Fn fn) {
-  return fEnVida(g, [wc = std::weak_ptr<Cartel>(c), wl = std::weak_ptr<LetraCartel>(l), fn](cCartel& gen,
-                                                                                            const Evento&) {
+/// A callback on one letter of one sign, dropped once the sign or the letter is gone (and, bound by
+/// the generator's life, once the generator is).
+template <class Fn>
+auto fEnLetra(const std::shared_ptr<Cartel>& c, const std::shared_ptr<LetraCartel>& l, Fn fn) {
+  return [wc = std::weak_ptr<Cartel>(c), wl = std::weak_ptr<LetraCartel>(l), fn] {
     auto cartel = wc.lock();
     auto letra = wl.lock();
-    if (cartel && letra) fn(gen, cartel, letra);
-  });
+    if (cartel && letra) fn(cartel, letra);
+  };
 }
 }  // namespace
 
@@ -208,9 +204,8 @@ void cCartel::fEntrada(const std::shared_ptr<Cartel>& c, const std::shared_ptr<L
   t.x = l->destinoX;
   t.y = l->destinoY;
   t.easing = platform::Easing::OutQuad;
-  t.onComplete = fEnLetra<platform::NodePtr>(shared_from_this(), c, l,
-                                             [](cCartel& g, auto c, auto l) { g.fLlegada(c, l); });
-  l->transition = core::plataforma().tweens().to(m_vida, l->grupo, std::move(t));
+  l->transition =
+      m_vida.fTween(l->grupo, std::move(t), fEnLetra(c, l, [this](auto c, auto l) { fLlegada(c, l); }));
 }
 
 void cCartel::fLlegada(const std::shared_ptr<Cartel>& c, const std::shared_ptr<LetraCartel>& l) {
@@ -221,10 +216,8 @@ void cCartel::fLlegada(const std::shared_ptr<Cartel>& c, const std::shared_ptr<L
 
 void cCartel::fVida(const std::shared_ptr<Cartel>& c, const std::shared_ptr<LetraCartel>& l) {
   l->temporizadorActivo = true;
-  l->temporizador = core::plataforma().timers().performWithDelay(
-      m_vida, c->params.tiempoVida,
-      fEnLetra<platform::TimerEvent>(shared_from_this(), c, l,
-                                     [](cCartel& g, auto c, auto l) { g.fFinVida(c, l); }));
+  l->temporizador =
+      m_vida.fTemporizador(c->params.tiempoVida, fEnLetra(c, l, [this](auto c, auto l) { fFinVida(c, l); }));
 }
 
 void cCartel::fFinVida(const std::shared_ptr<Cartel>& c, const std::shared_ptr<LetraCartel>& l) {
@@ -245,9 +238,8 @@ void cCartel::fDesvanecer(const std::shared_ptr<Cartel>& c, const std::shared_pt
   t.delay = retardo;
   t.time = c->params.desvanecimiento->duracionDesv;
   t.alpha = 0;
-  t.onComplete = fEnLetra<platform::NodePtr>(shared_from_this(), c, l,
-                                             [](cCartel& g, auto c, auto l) { g.fEliminarLetra(c, l); });
-  l->transition = core::plataforma().tweens().to(m_vida, l->grupo, std::move(t));
+  l->transition =
+      m_vida.fTween(l->grupo, std::move(t), fEnLetra(c, l, [this](auto c, auto l) { fEliminarLetra(c, l); }));
 }
 
 void cCartel::fEliminarLetra(const std::shared_ptr<Cartel>& c, const std::shared_ptr<LetraCartel>& l) {
@@ -312,7 +304,7 @@ void cCartel::fDestructorClase() {
   while (!lista.empty()) fDestructorCartel(lista.back());
   for (const platform::TimerId id : pendientes) e.timers().cancel(id);
   pendientes.clear();
-  m_vida.reset();
+  m_vida.fSoltar();
   carteles->removeSelf();
   e.log().line("[-] fDestructorClase: OK [ Instacia Cartel Eliminada ]");
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Vida.hpp"
 #include "gameplay/Servicios.hpp"
 #include "platform/Types.hpp"
 #include "platform/display/Display.hpp"
@@ -76,7 +77,7 @@ class cCartel : public iCartel, public std::enable_shared_from_this<cCartel> {
   void fEliminarLetra(const std::shared_ptr<Cartel>& c, const std::shared_ptr<LetraCartel>& l);
   void fLog(const std::string& linea) const;
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cCartel> m_vida{*this};
   platform::HandlerId m_subir;
   bool m_destruido = false;
 };

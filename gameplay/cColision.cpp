@@ -14,10 +14,6 @@ namespace gameplay {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
-
 core::Globals::Modulos& estado() {
   return core::G().modulos;
 }

@@ -16,10 +16,6 @@ namespace gameplay {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
-
 double fVelocidadSuelo() {
   return core::G().velocidadSuelo.value_or(0);
 }

@@ -2,16 +2,13 @@
 
 #include "core/Globals.hpp"
 #include "core/Pantallas.hpp"
+#include "gameplay/Comun.hpp"
 #include "gameplay/Niveles.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace gameplay {
 
 namespace {
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
 
 /// A card key that builds something: its card, and the course its minigame reads.
 struct ClaveJuego {
@@ -91,7 +88,7 @@ void cJuego::fCambiarEscenaCohete(int modo, double potencia, double desviacion) 
   if (!escena || !escena->fDestructorClase(Motivo::Falso, modo)) return;
   // The scene has removed itself; it is asking from inside its own handler, so it goes at the end
   // of the frame.
-  fRetirar(miniJuego);
+  motor().retire(miniJuego);
   miniJuego.reset();
   const core::Pantallas& t = core::pantallas();
   const int d = dificultad.value_or(fDificultad(core::G().dificultad).numero);
@@ -102,10 +99,6 @@ void cJuego::fCambiarEscenaCohete(int modo, double potencia, double desviacion) 
     if (!t.cCohete) return fSinPantalla("cCohete");
     miniJuego = t.cCohete(1, 2, d, false);
   }
-}
-
-void cJuego::fRetirar(std::shared_ptr<core::Objeto> escena) {
-  motor().post(m_vida, [escena = std::move(escena)]() mutable { escena.reset(); });
 }
 
 void cJuego::fVolverALasTarjetas(int tarjeta) {

@@ -37,9 +37,6 @@ class cJuego : public iJuego {
 
  private:
   cJuego() = default;
-  /// Hands a scene that has just removed itself to the end of the frame, so that it is never freed
-  /// inside its own handler.
-  void fRetirar(std::shared_ptr<core::Objeto> escena);
   /// A card whose course cannot be read: the match does not start, and the cards come back.
   void fVolverALasTarjetas(int tarjeta);
 

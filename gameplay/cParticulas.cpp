@@ -5,7 +5,6 @@
 
 #include "core/Globals.hpp"
 #include "core/cTexto.hpp"
-#include "gameplay/Comun.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace gameplay {
@@ -31,8 +30,7 @@ std::shared_ptr<cParticulas> cParticulas::nuevo(bool debug) {
   g->explosiones = e.display().newGroup();
   g->debug = debug;
   e.log().line("[+] Instancia CGPMC: Clase Generadora de Particulas Mega Cools v.01");
-  g->m_paso = e.addFrameHandler(
-      g->m_vida, fEnVida(g, [](cParticulas& p, const platform::FrameEvent&) { p.fAnimarParticulas(); }));
+  g->m_paso = g->m_vida.fCadaFrame([p = g.get()] { p->fAnimarParticulas(); });
   return g;
 }
 
@@ -92,14 +90,12 @@ void cParticulas::fNuevaExplosion(const ParametrosExplosion& p) {
     q.sprite->alpha = p.opacidad;
     q.sprite->timeScale = p.porcentVelocidad;
     // A particle lives until its sequence ends.
-    q.sprite->addSpriteListener(
-        m_vida, fEnVida(shared_from_this(), [wb = std::weak_ptr<Explosion>(b)](
-                                                cParticulas&, const platform::SpriteEvent& ev) {
-          if (ev.phase != platform::SpritePhase::Ended) return;
-          ev.target->removeSelf();
-          if (auto burst = wb.lock())
-            std::erase_if(burst->particulas, [&](const Particula& x) { return x.sprite == ev.target; });
-        }));
+    m_vida.fAlSprite(q.sprite, [wb = std::weak_ptr<Explosion>(b)](const platform::SpriteEvent& ev) {
+      if (ev.phase != platform::SpritePhase::Ended) return;
+      ev.target->removeSelf();
+      if (auto burst = wb.lock())
+        std::erase_if(burst->particulas, [&](const Particula& x) { return x.sprite == ev.target; });
+    });
     q.sprite->play();
     b->particulas.push_back(std::move(q));
   }
@@ -169,7 +165,7 @@ void cParticulas::fDestructorClase() {
   m_destruido = true;
   platform::Engine& e = core::plataforma();
   e.removeFrameHandler(m_paso);
-  m_vida.reset();
+  m_vida.fSoltar();
   for (auto b = lista.rbegin(); b != lista.rend(); ++b) {
     for (auto q = (*b)->particulas.rbegin(); q != (*b)->particulas.rend(); ++q) q->sprite->removeSelf();
     (*b)->grupo->removeSelf();

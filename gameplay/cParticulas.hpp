@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Vida.hpp"
 #include "gameplay/Servicios.hpp"
 #include "platform/Types.hpp"
 #include "platform/display/Display.hpp"
@@ -53,7 +54,7 @@ class cParticulas : public iParticulas, public std::enable_shared_from_this<cPar
  private:
   void fDescribir(const ParametrosExplosion& p) const;
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cParticulas> m_vida{*this};
   platform::HandlerId m_paso;
   bool m_destruido = false;
 };

@@ -42,36 +42,31 @@ void cPausa::fCargarMenu() {
     double x;
     bool continuar;
   } kBotones[] = {{"popup/Continuar.png", -170, true}, {"popup/SalirMenu.png", 195, false}};
-  auto self = shared_from_this();
   for (int i = 0; i < 2; ++i) {
     Boton& b = botones[i];
     b.imagen = d.newImage(submenu, kBotones[i].imagen);
     b.imagen->x = kBotones[i].x;
     b.imagen->y = 0;
     b.continuar = kBotones[i].continuar;
-    b.imagen->addTouchListener(m_vida, fEnVida(self, [i](cPausa& p, const platform::TouchEvent& ev) {
-                                 return p.fPulsacion(p.botones[i], ev);
-                               }));
+    m_vida.fAlTocar(b.imagen,
+                    [this, i](const platform::TouchEvent& ev) { return fPulsacion(botones[i], ev); });
   }
 
   // The breathing runs every frame: the world is stopped while the menu is up.
-  m_respiracion = e.addFrameHandler(m_vida, fEnVida(self, [](cPausa& p, const platform::FrameEvent&) {
-                                      const double w = p.m_respira.fPaso();
-                                      p.menu->xScale = p.menu->yScale = 1 + w / 2;
-                                      p.submenu->xScale = p.submenu->yScale = 1 + 2 * w;
-                                    }));
+  m_respiracion = m_vida.fCadaFrame([this] {
+    const double w = m_respira.fPaso();
+    menu->xScale = menu->yScale = 1 + w / 2;
+    submenu->xScale = submenu->yScale = 1 + 2 * w;
+  });
 
   // The entrance: the buttons fade in, and only then take a press.
-  e.timers().performWithDelay(
-      m_vida, 10, fEnVida(self, [](cPausa& p, const platform::TimerEvent&) {
-        platform::TweenTo t;
-        t.delay = 100;
-        t.time = 500;
-        t.alpha = 1;
-        t.onComplete =
-            fEnVida(p.shared_from_this(), [](cPausa& q, const platform::NodePtr&) { q.pulsacionOk = true; });
-        core::plataforma().tweens().to(p.m_vida, p.submenu, std::move(t));
-      }));
+  m_vida.fTemporizador(10, [this] {
+    platform::TweenTo t;
+    t.delay = 100;
+    t.time = 500;
+    t.alpha = 1;
+    m_vida.fTween(submenu, std::move(t), [this] { pulsacionOk = true; });
+  });
 }
 
 bool cPausa::fPulsacion(const Boton& boton, const platform::TouchEvent& e) {
@@ -96,7 +91,7 @@ void cPausa::fDestructorClase() {
   if (m_destruido) return;
   m_destruido = true;
   core::plataforma().removeFrameHandler(m_respiracion);
-  m_vida.reset();
+  m_vida.fSoltar();
   for (const auto& g : {menu, submenu}) {
     for (int i = g->numChildren(); i >= 1; --i) g->child(i)->removeSelf();
     g->removeSelf();

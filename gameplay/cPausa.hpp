@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
 #include "gameplay/Comun.hpp"
 #include "platform/Types.hpp"
@@ -41,7 +42,7 @@ class cPausa : public std::enable_shared_from_this<cPausa> {
  private:
   bool fPulsacion(const Boton& boton, const platform::TouchEvent& e);
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cPausa> m_vida{*this};
   platform::HandlerId m_respiracion;
   Respiracion m_respira;
   bool m_destruido = false;

@@ -45,7 +45,6 @@ void cPopUp::fConstruir() {
   platform::Engine& e = core::plataforma();
   platform::Display& d = e.display();
   const double W = core::G().ancho, H = core::G().alto;
-  auto self = shared_from_this();
 
   popups = d.newGroup();
   tapiz = fCapa(color, 0);
@@ -96,19 +95,16 @@ void cPopUp::fConstruir() {
     boton->y = fondo->y + bh / 2 - boton->height() + 105;
   }
   boton->alpha = 0;
-  boton->addTouchListener(
-      m_vida, fEnVida(self, [](cPopUp& p, const platform::TouchEvent& ev) { return p.fPulsacion(ev); }));
+  m_vida.fAlTocar(boton, [this](const platform::TouchEvent& ev) { return fPulsacion(ev); });
 
   // The breathing runs whether or not the world runs.
-  m_respiracion = e.addFrameHandler(m_vida, fEnVida(self, [](cPopUp& p, const platform::FrameEvent&) {
-                                      const double w = p.m_respira.fPaso();
-                                      p.fondo->xScale = p.fondo->yScale = 1 + w / 2;
-                                      for (Pagina& pagina : p.paginas)
-                                        pagina.imagen->xScale = pagina.imagen->yScale = 1 + w / 2;
-                                      p.boton->xScale = p.boton->yScale = 1 + 2 * w;
-                                    }));
-  e.timers().performWithDelay(m_vida, 10,
-                              fEnVida(self, [](cPopUp& p, const platform::TimerEvent&) { p.fEntrada(); }));
+  m_respiracion = m_vida.fCadaFrame([this] {
+    const double w = m_respira.fPaso();
+    fondo->xScale = fondo->yScale = 1 + w / 2;
+    for (Pagina& pagina : paginas) pagina.imagen->xScale = pagina.imagen->yScale = 1 + w / 2;
+    boton->xScale = boton->yScale = 1 + 2 * w;
+  });
+  m_vida.fTemporizador(10, [this] { fEntrada(); });
 }
 
 void cPopUp::fFundir(const platform::NodePtr& n, double alpha, double ms, std::function<void()> despues) {
@@ -116,8 +112,9 @@ void cPopUp::fFundir(const platform::NodePtr& n, double alpha, double ms, std::f
   t.time = ms;
   t.alpha = alpha;
   if (despues)
-    t.onComplete = fEnVida(shared_from_this(), [despues](cPopUp&, const platform::NodePtr&) { despues(); });
-  core::plataforma().tweens().to(m_vida, n, std::move(t));
+    m_vida.fTween(n, std::move(t), std::move(despues));
+  else
+    m_vida.fTween(n, std::move(t));
 }
 
 void cPopUp::fEntrada() {
@@ -148,9 +145,7 @@ void cPopUp::fAparecenBoton() {
   t.delay = 100;
   t.time = 500;
   t.alpha = 1;
-  t.onComplete =
-      fEnVida(shared_from_this(), [](cPopUp& p, const platform::NodePtr&) { p.pulsacionOk = true; });
-  core::plataforma().tweens().to(m_vida, boton, std::move(t));
+  m_vida.fTween(boton, std::move(t), [this] { pulsacionOk = true; });
 }
 
 bool cPopUp::fPulsacion(const platform::TouchEvent& e) {
@@ -187,7 +182,7 @@ void cPopUp::fDestructorClase() {
   fondo->removeSelf();
   boton->removeSelf();
   e.removeFrameHandler(m_respiracion);
-  m_vida.reset();
+  m_vida.fSoltar();
   for (auto it = paginas.rbegin(); it != paginas.rend(); ++it) it->imagen->removeSelf();
   tapiz->removeSelf();
   if (tapiz2) tapiz2->removeSelf();
@@ -214,19 +209,17 @@ std::shared_ptr<cGeneradorPopUps> cGeneradorPopUps::nuevo(bool debug) {
     antes->m_animacion = {};
   }
   ultimo = g;
-  g->m_toque = e.input().addTouchListener(g->m_vida,
-                                          fEnVida(g, [](cGeneradorPopUps& s, const platform::TouchEvent& ev) {
-                                            if (ev.phase == platform::TouchPhase::Began) s.fPulsacion();
-                                            return false;
-                                          }));
+  g->m_toque = g->m_vida.fAlTocarPantalla([s = g.get()](const platform::TouchEvent& ev) {
+    if (ev.phase == platform::TouchPhase::Began) s->fPulsacion();
+    return false;
+  });
   return g;
 }
 
 void cGeneradorPopUps::fLanzarPopUps() {
   auto g = std::dynamic_pointer_cast<cGeneradorPopUps>(core::G().modulos.generadorPopUps.lock());
   if (!g || g->m_animacion) return;
-  g->m_animacion = core::plataforma().addFrameHandler(
-      g->m_vida, fEnVida(g, [](cGeneradorPopUps& s, const platform::FrameEvent&) { s.fAnimacionPopUps(); }));
+  g->m_animacion = g->m_vida.fCadaFrame([s = g.get()] { s->fAnimacionPopUps(); });
 }
 
 void cGeneradorPopUps::fNuevoPopUp(const Parametros& p) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Globals.hpp"
+#include "core/Vida.hpp"
 #include "gameplay/Comun.hpp"
 #include "platform/Types.hpp"
 #include "platform/display/Display.hpp"
@@ -97,7 +98,7 @@ class cPopUp : public std::enable_shared_from_this<cPopUp> {
   bool fPulsacion(const platform::TouchEvent& e);
   void fFundir(const platform::NodePtr& n, double alpha, double ms, std::function<void()> despues = {});
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cPopUp> m_vida{*this};
   platform::HandlerId m_respiracion;
   Respiracion m_respira;
   bool m_destruido = false;
@@ -159,7 +160,7 @@ class cGeneradorPopUps : public core::Objeto, public std::enable_shared_from_thi
   void fPulsacion();
   void fAnimacionPopUps();
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cGeneradorPopUps> m_vida{*this};
   platform::ListenerId m_toque;
   platform::HandlerId m_animacion;
 };

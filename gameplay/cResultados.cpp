@@ -5,7 +5,6 @@
 #include "core/cAnalytics.hpp"
 #include "core/cIO.hpp"
 #include "core/cTexto.hpp"
-#include "gameplay/Comun.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace gameplay {
@@ -136,10 +135,9 @@ std::shared_ptr<cResultados> cResultados::nuevo(double puntos, double monedas, d
 }
 
 void cResultados::fCargarResultados() {
-  popup =
-      cPopUp::new2({{{"PopUp_Puntuacion.png", "izq", {50, 0}}}, std::nullopt}, {50, 50, 50, 200},
-                   FundidosPopUp{0, 400, 400, true}, funcionSalida,
-                   fEnVida(shared_from_this(), [](cResultados& r) { r.fCargarResultados_datos(); }), grupo);
+  popup = cPopUp::new2({{{"PopUp_Puntuacion.png", "izq", {50, 0}}}, std::nullopt}, {50, 50, 50, 200},
+                       FundidosPopUp{0, 400, 400, true}, funcionSalida,
+                       m_vida.fLigar([this] { fCargarResultados_datos(); }), grupo);
 }
 
 platform::GroupPtr cResultados::fTexto(const std::string& texto, double x, double y, const char* color) {
@@ -181,8 +179,7 @@ void cResultados::fCargarResultados_datos() {
   p.sello->xScale = p.sello->yScale = 3;
 
   m_conteo.emplace(puntos, monedas, vidas);
-  core::plataforma().timers().performWithDelay(
-      m_vida, 1, fEnVida(shared_from_this(), [](cResultados& r, const platform::TimerEvent&) { r.fTick(); }));
+  m_vida.fTemporizador(1, [this] { fTick(); });
   if (pasado) core::cAnalytics::fNuevoEventoGoogle("Nivel " + std::to_string(nivel) + " terminado");
 }
 
@@ -207,7 +204,7 @@ void cResultados::fTick() {
     platform::TweenTo t;
     t.time = 50;
     t.alpha = 1;
-    core::plataforma().tweens().to(m_vida, g, std::move(t));
+    m_vida.fTween(g, std::move(t));
   };
   if (paso.x50) aparecer(p.x50);
   if (paso.bono) aparecer(p.x2500);
@@ -215,8 +212,7 @@ void cResultados::fTick() {
     fFinal();
     return;
   }
-  core::plataforma().timers().performWithDelay(
-      m_vida, 1, fEnVida(shared_from_this(), [](cResultados& r, const platform::TimerEvent&) { r.fTick(); }));
+  m_vida.fTemporizador(1, [this] { fTick(); });
 }
 
 void cResultados::fFinal() {
@@ -233,8 +229,7 @@ void cResultados::fFinal() {
   t.delay = 500;
   t.time = 500;
   t.alpha = 1;
-  t.onComplete = fEnVida(shared_from_this(), [](cResultados& r, const platform::NodePtr&) { r.fRecord(); });
-  core::plataforma().tweens().to(m_vida, p.total, std::move(t));
+  m_vida.fTween(p.total, std::move(t), [this] { fRecord(); });
 }
 
 void cResultados::fRecord() {
@@ -255,7 +250,7 @@ void cResultados::fRecord() {
       t.alpha = 1;
       t.xScale = 1;
       t.yScale = 1;
-      core::plataforma().tweens().to(m_vida, partes.sello, std::move(t));
+      m_vida.fTween(partes.sello, std::move(t));
     } else {
       core::plataforma().log().line("no superado");
     }
@@ -267,7 +262,7 @@ int cResultados::fDestructorClase() {
   const int siguiente = fSiguienteCarta(nivel, pasado);
   if (m_destruido) return siguiente;
   m_destruido = true;
-  m_vida.reset();
+  m_vida.fSoltar();
   popup->fDestructorClase();
   grupo->removeSelf();
   core::plataforma().log().line("nivel: " + std::to_string(siguiente));

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/Globals.hpp"
+#include "core/Vida.hpp"
 #include "gameplay/cPopUp.hpp"
 #include "platform/Types.hpp"
 #include "platform/display/Display.hpp"
@@ -84,7 +85,7 @@ class cResultados : public core::Objeto, public std::enable_shared_from_this<cRe
   platform::GroupPtr fTexto(const std::string& texto, double x, double y, const char* color);
 
   std::optional<ConteoResultados> m_conteo;
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cResultados> m_vida{*this};
   bool m_destruido = false;
 };
 

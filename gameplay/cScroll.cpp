@@ -142,9 +142,7 @@ void cScroll::fCrearScrollesVarios(const Origen& origen, double yPorcentaje, dou
 
 void cScroll::fLanzarAnimacionPlanos() {
   if (m_paso || m_destruido) return;
-  m_paso = core::plataforma().addFrameHandler(
-      m_vida,
-      fEnVida(shared_from_this(), [](cScroll& s, const platform::FrameEvent&) { s.fAnimarPlanos(); }));
+  m_paso = m_vida.fCadaFrame([this] { fAnimarPlanos(); });
 }
 
 void cScroll::fAnimarPlanos() {
@@ -352,7 +350,7 @@ void cScroll::fDestructorClase() {
   if (m_destruido) return;
   m_destruido = true;
   core::plataforma().removeFrameHandler(m_paso);
-  m_vida.reset();
+  m_vida.fSoltar();
   for (auto it = lista.rbegin(); it != lista.rend(); ++it) it->grupo->removeSelf();
   lista.clear();
   planos->removeSelf();

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/Vida.hpp"
 #include "gameplay/Servicios.hpp"
 #include "platform/Types.hpp"
 #include "platform/display/Display.hpp"
@@ -130,7 +131,7 @@ class cScroll : public iScroll, public std::enable_shared_from_this<cScroll> {
   /// Plane `numPlano`, or nothing with a log line naming `metodo`.
   const Plano* fPlanoPedido(int numPlano, const char* metodo) const;
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cScroll> m_vida{*this};
   platform::HandlerId m_paso;
 
  private:

@@ -78,12 +78,11 @@ void cUI::fCargarInterfaz(const std::string& modo, std::optional<double> tiempo)
   m_pausaGrupo->setReferencePoint(platform::RefPoint::Center);  // the pulse scales it about its centre
   l.pausa->alpha = 0.15;
   l.pausaActiva = false;
-  m_pausaGrupo->addTouchListener(
-      m_vida, fEnVida(shared_from_this(), [](cUI& u, const platform::TouchEvent& e) {
-        if (e.phase != platform::TouchPhase::Began || !core::G().run || !u.links.pausaActiva) return false;
-        u.fPulsacionPausa();
-        return true;
-      }));
+  m_vida.fAlTocar(m_pausaGrupo, [this](const platform::TouchEvent& e) {
+    if (e.phase != platform::TouchPhase::Began || !core::G().run || !links.pausaActiva) return false;
+    fPulsacionPausa();
+    return true;
+  });
 
   if (vidas) {
     auto icono = [&](const char* secuencia) {
@@ -184,8 +183,7 @@ void cUI::fCargarInterfaz(const std::string& modo, std::optional<double> tiempo)
   if (objetivos)
     m_fundidosEntran.insert(m_fundidosEntran.end(), {l.terodactilos_icono, l.terodactilos_texto,
                                                      l.terodactilos_texto_2, l.patos_icono, l.patos_texto});
-  m_fundido = core::plataforma().addFrameHandler(
-      m_vida, fEnVida(shared_from_this(), [](cUI& u, const platform::FrameEvent&) { u.fFundidoTitulos(); }));
+  m_fundido = m_vida.fCadaFrame([this] { fFundidoTitulos(); });
 }
 
 void cUI::fFundidoTitulos() {
@@ -205,9 +203,8 @@ void cUI::fFundidoTitulos() {
 void cUI::fPulsacionPausa() {
   fSonidoClick();
   core::G().run = false;
-  m_pulso = core::plataforma().timers().performWithDelay(
-      m_vida, 1,
-      fEnVida(shared_from_this(), [](cUI& u, const platform::TimerEvent& e) { u.fPulso(e.count); }), 20);
+  m_pulso = m_vida.fTemporizador(
+      1, [this](const platform::TimerEvent& e) { fPulso(e.count); }, 20);
 }
 
 void cUI::fPulso(int tick) {
@@ -327,7 +324,7 @@ void cUI::fDestructorClase() {
   platform::Engine& e = core::plataforma();
   e.timers().cancel(m_pulso);
   e.removeFrameHandler(m_fundido);
-  m_vida.reset();
+  m_vida.fSoltar();
   for (int i = ui->numChildren(); i >= 1; --i) ui->child(i)->removeSelf();
   ui->removeSelf();
   e.log().line("[-] fDestructorClase: OK [ Instacia Interfaz Usuario Eliminada ]");

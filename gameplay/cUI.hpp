@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
 #include "gameplay/Servicios.hpp"
 #include "platform/Types.hpp"
@@ -110,7 +111,7 @@ class cUI : public iUI, public std::enable_shared_from_this<cUI> {
   void fContador(const platform::TextPtr& texto, double incremento, std::optional<double> valor,
                  const char* metodo, const char* parte);
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cUI> m_vida{*this};
   platform::GroupPtr m_pausaGrupo;
   platform::HandlerId m_fundido;
   platform::TimerId m_pulso;

@@ -25,7 +25,7 @@ void PantallaAnterior::fMontar() {
   platform::Display& d = core::plataforma().display();
   fondo = d.newImage(nullptr, "fondo_fin.png", core::G().ancho / 2 - 360, 0);
   grupo = d.newGroup();
-  m_toque = fAlTocarPantalla([this](const platform::TouchEvent& t) {
+  m_toque = m_vida.fAlTocarPantalla([this](const platform::TouchEvent& t) {
     if (t.phase == platform::TouchPhase::Began && !m_dejada) {
       m_dejada = true;
       fAlSalir();
@@ -66,7 +66,7 @@ void PantallaAnterior::fEliminarObjeto() {
   for (core::cTexto& t : textos) t.textos->removeSelf();
   grupo->removeSelf();
   core::plataforma().input().removeListener(m_toque);
-  fTemporizador(
+  m_vida.fTemporizador(
       1,
       [this](const platform::TimerEvent& e) {
         if (e.count < kTicksFundido) {

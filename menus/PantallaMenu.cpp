@@ -26,52 +26,8 @@ bool PantallaMenu::fFundidoActivo() const {
                                                          : e.timers().isActive(m_fundidoTicks);
 }
 
-platform::ListenerId PantallaMenu::fAlTocar(const platform::NodePtr& nodo,
-                                            std::function<bool(const platform::TouchEvent&)> fn) {
-  const platform::ListenerId id = nodo->addTouchListener(m_vida, fLigar(std::move(fn)));
-  m_escuchas.push_back(Escucha{nodo, id});
-  return id;
-}
-
-platform::ListenerId PantallaMenu::fAlTap(const platform::NodePtr& nodo,
-                                          std::function<bool(const platform::TapEvent&)> fn) {
-  const platform::ListenerId id = nodo->addTapListener(m_vida, fLigar(std::move(fn)));
-  m_escuchas.push_back(Escucha{nodo, id});
-  return id;
-}
-
-platform::ListenerId PantallaMenu::fAlTocarPantalla(std::function<bool(const platform::TouchEvent&)> fn) {
-  return core::plataforma().input().addTouchListener(m_vida, fLigar(std::move(fn)));
-}
-
-void PantallaMenu::fCallar(const platform::NodePtr& nodo) {
-  std::erase_if(m_escuchas, [&](const Escucha& e) {
-    auto n = e.nodo.lock();
-    if (n != nodo) return !n;
-    n->removeListener(e.id);
-    return true;
-  });
-}
-
 void PantallaMenu::fCallarHijos(const platform::GroupPtr& padre) {
-  for (int i = padre->numChildren(); i >= 1; --i) fCallar(padre->child(i));
-}
-
-platform::HandlerId PantallaMenu::fCadaFrame(std::function<void()> fn) {
-  return core::plataforma().addFrameHandler(
-      m_vida, fLigar([fn = std::move(fn)](const platform::FrameEvent&) { fn(); }));
-}
-
-platform::TimerId PantallaMenu::fTemporizador(double ms, std::function<void(const platform::TimerEvent&)> fn,
-                                              int veces) {
-  return core::plataforma().timers().performWithDelay(m_vida, ms, fLigar(std::move(fn)), veces);
-}
-
-void PantallaMenu::fCadaTick(platform::TimerId& id, std::function<bool()> paso) {
-  fRearmar(m_vida, id, [w = weak_from_this(), paso = std::move(paso)] {
-    auto self = w.lock();
-    return self && paso();
-  });
+  for (int i = padre->numChildren(); i >= 1; --i) m_vida.fCallar(padre->child(i));
 }
 
 platform::RectPtr PantallaMenu::fCrearNegro(const platform::GroupPtr& padre) {
@@ -83,14 +39,14 @@ void PantallaMenu::fFundido() {
   const auto paso = [this] { return fPasoAlfa(*negro, -kPasoEntrada); };
   if (m_fila.entrada == FilaPantalla::Entrada::Frames) {
     pulsar = false;
-    m_fundidoFrames = fCadaFrame([this, paso] {
+    m_fundidoFrames = m_vida.fCadaFrame([this, paso] {
       if (paso()) return;
       core::plataforma().removeFrameHandler(m_fundidoFrames);
       m_fundidoFrames = {};
       pulsar = true;
     });
   } else if (paso()) {
-    fCadaTick(m_fundidoTicks, paso);
+    m_vida.fCadaTick(m_fundidoTicks, paso);
   }
 }
 
@@ -105,7 +61,7 @@ bool PantallaMenu::fPulsar(const platform::SpritePtr& boton, const core::Efecto&
 
 void PantallaMenu::fLatido(const platform::SpritePtr& boton, int ultimoEncoge, std::function<void()> accion) {
   constexpr double kPaso = 0.05;
-  fTemporizador(
+  m_vida.fTemporizador(
       1,
       [boton, ultimoEncoge, accion = std::move(accion)](const platform::TimerEvent& e) {
         if (e.count <= 2) {
@@ -141,7 +97,7 @@ void PantallaMenu::fSalida(Salida pasos) {
   const bool sigue = paso();
   if (m_salida.trasPrimerPaso) m_salida.trasPrimerPaso();
   core::plataforma().log().line(m_fila.lineaSalida);
-  if (sigue) fCadaTick(m_subida, paso);
+  if (sigue) m_vida.fCadaTick(m_subida, paso);
 }
 
 void PantallaMenu::fOpaco() {
@@ -151,7 +107,7 @@ void PantallaMenu::fOpaco() {
   m_fundidoFrames = {};
   core::plataforma().timers().cancel(m_fundidoTicks);
   if (m_salida.alOpaco) m_salida.alOpaco();
-  fTemporizador(kEsperaOpaco, [this](const platform::TimerEvent&) {
+  m_vida.fTemporizador(kEsperaOpaco, [this] {
     if (m_salida.sucesor) m_salida.sucesor();
     if (m_salida.retirar) m_salida.retirar();
     hoja.fLiberar();
@@ -185,21 +141,8 @@ platform::RectPtr fNuevoNegro(const platform::GroupPtr& padre, double ancho, dou
   return r;
 }
 
-void fRearmar(platform::Owner duenio, platform::TimerId& id, std::function<bool()> paso) {
-  id = core::plataforma().timers().performWithDelay(duenio, 1,
-                                                    [duenio, &id, paso](const platform::TimerEvent&) {
-                                                      if (paso()) fRearmar(duenio, id, paso);
-                                                    });
-}
-
-void fSoltarAlFinalDelFrame(std::shared_ptr<core::Objeto> pantalla) {
-  if (!pantalla) return;
-  auto token = platform::makeLifetime();
-  core::plataforma().post(token, [token, pantalla = std::move(pantalla)]() mutable { pantalla.reset(); });
-}
-
 void fPonerEnMenu(std::shared_ptr<core::Objeto> nueva) {
-  fSoltarAlFinalDelFrame(core::G().menu);
+  core::plataforma().retire(core::G().menu);
   core::G().menu = std::move(nueva);
 }
 

@@ -6,10 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
-#include <vector>
 
 #include "core/Globals.hpp"
+#include "core/Vida.hpp"
 #include "core/cIO.hpp"
 #include "core/cSonidos.hpp"
 #include "menus/HojaBotones.hpp"
@@ -36,7 +35,7 @@ inline constexpr double kEsperaOpaco = 150;  ///< ms between the opaque cover an
 inline constexpr double kGris = 230;
 
 /// A menu screen. Held by a global slot (`menu`) until it has built its successor; every handler,
-/// timer and listener it starts is registered under its own lifetime and runs only while the screen
+/// timer and listener it starts is made through its life `m_vida` and runs only while the screen
 /// exists, keeping it alive until the call returns.
 class PantallaMenu : public core::Objeto, public std::enable_shared_from_this<PantallaMenu> {
  public:
@@ -55,38 +54,11 @@ class PantallaMenu : public core::Objeto, public std::enable_shared_from_this<Pa
   bool fSaliendo() const { return m_saliendo; }
 
  protected:
-  /// Wraps a callback of this screen so that it runs only while the screen exists and holds the
-  /// screen until it returns (a callback may replace the screen in its slot).
-  template <class Fn>
-  auto fLigar(Fn fn) {
-    return [w = weak_from_this(), fn = std::move(fn)](const auto&... args) {
-      using R = decltype(fn(args...));
-      auto self = w.lock();
-      if constexpr (std::is_void_v<R>) {
-        if (self) fn(args...);
-      } else {
-        return self ? fn(args...) : R{};
-      }
-    };
-  }
-  /// A touch listener of the screen on `nodo`.
-  platform::ListenerId fAlTocar(const platform::NodePtr& nodo,
-                                std::function<bool(const platform::TouchEvent&)> fn);
-  /// A tap listener of the screen on `nodo`.
-  platform::ListenerId fAlTap(const platform::NodePtr& nodo,
-                              std::function<bool(const platform::TapEvent&)> fn);
-  /// A touch listener of the screen on the whole screen (the stage-wide listeners).
-  platform::ListenerId fAlTocarPantalla(std::function<bool(const platform::TouchEvent&)> fn);
-  /// Removes the screen's touch and tap listeners from `nodo`.
-  void fCallar(const platform::NodePtr& nodo);
-  /// The same for every child of `padre`, the last child first.
+  /// Everything the screen registers (its handlers, timers, listeners and tweens) is made here.
+  core::Vida<PantallaMenu> m_vida{*this};
+
+  /// Removes the screen's touch and tap listeners from every child of `padre`, the last child first.
   void fCallarHijos(const platform::GroupPtr& padre);
-  platform::HandlerId fCadaFrame(std::function<void()> fn);
-  platform::TimerId fTemporizador(double ms, std::function<void(const platform::TimerEvent&)> fn,
-                                  int veces = 1);
-  /// A one-shot 1 ms timer that re-arms itself while `paso` answers true: one step a frame. `id` holds
-  /// the pending timer.
-  void fCadaTick(platform::TimerId& id, std::function<bool()> paso);
 
   /// The cover over `padre` (the stage when empty): 1250 x 720 from (-80, -40), opaque.
   platform::RectPtr fCrearNegro(const platform::GroupPtr& padre);
@@ -118,16 +90,10 @@ class PantallaMenu : public core::Objeto, public std::enable_shared_from_this<Pa
   void fOpaco();
 
   FilaPantalla m_fila;
-  platform::Lifetime m_vida = platform::makeLifetime();
   platform::HandlerId m_fundidoFrames;
   platform::TimerId m_fundidoTicks;
   platform::TimerId m_subida;
   Salida m_salida;
-  struct Escucha {
-    platform::NodeRef nodo;
-    platform::ListenerId id;
-  };
-  std::vector<Escucha> m_escuchas;
   bool m_saliendo = false;
 };
 
@@ -140,14 +106,6 @@ core::cIO::Opciones fLeerOpcionesGlobales();
 
 /// A light-grey cover of `ancho` x `alto` from (-80, -40) over `padre` (the stage when empty), opaque.
 platform::RectPtr fNuevoNegro(const platform::GroupPtr& padre, double ancho, double alto);
-
-/// A one-shot 1 ms timer of `duenio` that re-arms itself while `paso` answers true: one step a frame.
-/// `id` holds the pending timer and must outlive it.
-void fRearmar(platform::Owner duenio, platform::TimerId& id, std::function<bool()> paso);
-
-/// Keeps a screen that leaves its slot alive until the end of the frame, so a screen replaced from
-/// inside its own handler is never freed mid-call.
-void fSoltarAlFinalDelFrame(std::shared_ptr<core::Objeto> pantalla);
 
 /// Puts `nueva` into the slot `menu`; the screen it replaces goes at the end of the frame.
 void fPonerEnMenu(std::shared_ptr<core::Objeto> nueva);

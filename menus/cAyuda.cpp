@@ -42,7 +42,7 @@ std::shared_ptr<cAyuda> cAyuda::nuevo(std::shared_ptr<core::cGraficos> sprites, 
   const core::Globals& g = core::G();
   s->fMontar();
   s->fondo2 = core::plataforma().display().newImage(nullptr, "fondo_ayuda.png", g.ancho / 2 - 202.5 - 73, 82);
-  s->m_ciclo = s->fCadaFrame([t = s.get()] {
+  s->m_ciclo = s->m_vida.fCadaFrame([t = s.get()] {
     const core::RGB c = t->colores.fPaso();
     t->rect->setFillColor(c.r, c.g, c.b, kAlfaPanel);
   });

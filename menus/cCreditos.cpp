@@ -34,7 +34,7 @@ void cCreditos::fCargarCreditos() {
   grupo = d.newGroup();
   grupo->toFront();
   // The whole screen takes the touch, the back button included.
-  m_salir = fAlTocarPantalla([this](const platform::TouchEvent& t) {
+  m_salir = m_vida.fAlTocarPantalla([this](const platform::TouchEvent& t) {
     fSalir(t);
     return false;
   });
@@ -52,7 +52,7 @@ void cCreditos::fCargarCreditos() {
   negro = fCrearNegro(nullptr);
   fFundido();
 
-  m_scroll = fCadaFrame([this] {
+  m_scroll = m_vida.fCadaFrame([this] {
     if (creditos->y - kSubida >= -(alturaCreditos - kTecho))
       creditos->y -= kSubida;
     else

@@ -51,7 +51,7 @@ void cFinJuego::fCargar() {
   imagen->x = -90;
   imagen->y = -40;
   imagen->xScale = 0.95;
-  fAlTap(grupo, [this](const platform::TapEvent&) {
+  m_vida.fAlTap(grupo, [this](const platform::TapEvent&) {
     platform::Engine& e = core::plataforma();
     peticion = fPeticionConcurso(e.system().deviceId(e.files()));
     fDestructor();
@@ -62,7 +62,7 @@ void cFinJuego::fCargar() {
 void cFinJuego::fDestructor() {
   if (m_cerrado) return;
   m_cerrado = true;
-  fCallar(grupo);
+  m_vida.fCallar(grupo);
   fPonerEnMenu(cMenu::nuevo(false));
   grupo->removeSelf();
 }

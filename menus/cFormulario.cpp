@@ -88,11 +88,11 @@ void cFormulario::fCargar() {
   hoja.fCrear();
   enviar = hoja.fBoton(botones, "enviar", 20, 735, 530);
   cancelar = hoja.fBoton(botones, "cancelar", 3, 190, 530);
-  fAlTap(enviar, [this](const platform::TapEvent&) {
+  m_vida.fAlTap(enviar, [this](const platform::TapEvent&) {
     fPulso(enviar, [this] { fEnviar(); });
     return true;
   });
-  fAlTap(cancelar, [this](const platform::TapEvent&) {
+  m_vida.fAlTap(cancelar, [this](const platform::TapEvent&) {
     fPulso(cancelar, [this] { fDestructor(); });
     return true;
   });
@@ -121,9 +121,9 @@ void cFormulario::fEnviar() {
 void cFormulario::fDestructor() {
   if (m_cerrando) return;
   m_cerrando = true;
-  fCallar(enviar);
-  fCallar(cancelar);
-  fTemporizador(
+  m_vida.fCallar(enviar);
+  m_vida.fCallar(cancelar);
+  m_vida.fTemporizador(
       1,
       [this](const platform::TimerEvent& e) {
         if (e.count < 20) {

@@ -37,30 +37,29 @@ void cGameOver::fCargaInicial() {
   negro = fNuevoNegro(nullptr, 1200, 720);
 
   const auto bajar = [this] { return fPasoAlfa(*negro, -kPaso); };
-  if (bajar()) fRearmar(m_vida, m_cortina, bajar);
-  temporizador =
-      e.timers().performWithDelay(m_vida, 2000, [this](const platform::TimerEvent&) { fEliminarObjeto(); });
+  if (bajar()) m_vida.fCadaTick(m_cortina, bajar);
+  temporizador = m_vida.fTemporizador(2000, [this] { fEliminarObjeto(); });
 }
 
 void cGameOver::fEliminarObjeto() {
   platform::Engine& e = core::plataforma();
   e.log().line("[-] fEliminarObjeto: OK [ Instacia Logo Eliminada ]");
-  e.timers().performWithDelay(m_vida, 500, [this](const platform::TimerEvent&) {
+  m_vida.fTemporizador(500, [this] {
     const auto subir = [this] {
       if (fPasoAlfa(*negro, kPaso)) return true;
-      core::plataforma().timers().performWithDelay(m_vida, kEsperaOpaco, [this](const platform::TimerEvent&) {
+      m_vida.fTemporizador(kEsperaOpaco, [this] {
         fondo->removeSelf();
         rect->removeSelf();
         grupo->removeSelf();
         negro->removeSelf();
         core::Globals& g = core::G();
-        fSoltarAlFinalDelFrame(g.logo);
+        core::plataforma().retire(g.logo);
         g.logo.reset();
         fPonerEnMenu(cMenu::nuevo(true));
       });
       return false;
     };
-    if (subir()) fRearmar(m_vida, m_cortina, subir);
+    if (subir()) m_vida.fCadaTick(m_cortina, subir);
   });
 }
 

@@ -5,13 +5,14 @@
 #include <memory>
 
 #include "core/Globals.hpp"
+#include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
 #include "platform/display/Display.hpp"
 
 namespace menus {
 
 /// Held in the slot `logo` while it shows; clears it and builds the main menu into `menu` at the end.
-class cGameOver : public core::Objeto {
+class cGameOver : public core::Objeto, public std::enable_shared_from_this<cGameOver> {
  public:
   /// Builds the screen and logs "[+] cLogo.new: OK [ Pantalla Logo Cargada ]".
   static std::shared_ptr<cGameOver> nuevo(std::shared_ptr<core::cGraficos> sprites);
@@ -28,7 +29,7 @@ class cGameOver : public core::Objeto {
  private:
   void fEliminarObjeto();
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cGameOver> m_vida{*this};
   platform::TimerId m_cortina;
 };
 

@@ -39,7 +39,7 @@ void cLogo::fCargaInicial() {
   grupo->isVisible = true;
   fondo_1->alpha = 0;
   fondo_2->alpha = 0;
-  m_maquina = e.addFrameHandler(m_vida, [this](const platform::FrameEvent&) { fMaquina(); });
+  m_maquina = m_vida.fCadaFrame([this] { fMaquina(); });
 }
 
 void cLogo::fMaquina() {
@@ -68,8 +68,8 @@ void cLogo::fEliminarObjeto() {
   platform::Engine& e = core::plataforma();
   e.removeFrameHandler(m_maquina);
   e.log().line("[-] fEliminarObjeto: OK [ Instacia Logo Eliminada ]");
-  e.timers().performWithDelay(
-      m_vida, 1,
+  m_vida.fTemporizador(
+      1,
       [this](const platform::TimerEvent& t) {
         if (t.count < kTicksSalida) return;
         fondo_1->removeSelf();
@@ -77,7 +77,7 @@ void cLogo::fEliminarObjeto() {
         rect->removeSelf();
         grupo->removeSelf();
         core::Globals& g = core::G();
-        fSoltarAlFinalDelFrame(g.logo);
+        core::plataforma().retire(g.logo);
         g.logo.reset();
         fPonerEnMenu(cMenu::nuevo(true));
       },

@@ -5,13 +5,14 @@
 #include <memory>
 
 #include "core/Globals.hpp"
+#include "core/Vida.hpp"
 #include "platform/display/Display.hpp"
 
 namespace menus {
 
 /// Built last by start-up into the slot `logo`; it takes no input and runs by itself on the frame
 /// event until it hands over: it then clears `logo` and builds the main menu into `menu`.
-class cLogo : public core::Objeto {
+class cLogo : public core::Objeto, public std::enable_shared_from_this<cLogo> {
  public:
   /// Builds the screen, its pictures still clear, and logs "[+] cLogo.new: OK [ Pantalla Logo
   /// Cargada ]".
@@ -28,7 +29,7 @@ class cLogo : public core::Objeto {
   void fMaquina();
   void fEliminarObjeto();
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cLogo> m_vida{*this};
   platform::HandlerId m_maquina;
   int m_imagen = 1;  ///< the picture now showing, 1 or 2
   int m_contador = 0;

@@ -51,18 +51,18 @@ void cMenu::fCargarMenu() {
   facebookBoton->x = facebookBoton->width() / 2;
   facebookBoton->y = facebookBoton->height() / 2;
   facebookBoton->xScale = facebookBoton->yScale = 0.65;
-  fAlTocar(facebookBoton, [this](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(facebookBoton, [this](const platform::TouchEvent& t) {
     if (t.phase == platform::TouchPhase::Began && pulsar) fCompartir();
     return false;
   });
 
   grupo = d.newGroup();
   sello = d.newImage(grupo, "sello_compra.png", 230, 270);
-  fAlTocar(sello, [](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(sello, [](const platform::TouchEvent& t) {
     if (t.phase == platform::TouchPhase::Began) fAbrirTienda();
     return false;
   });
-  m_respiro = fCadaFrame([this] {
+  m_respiro = m_vida.fCadaFrame([this] {
     const auto ola = core::cCalculos::fEfectoOla(1, m_anguloSello, 0.05, 5, core::cCalculos::Onda::cos, true);
     m_anguloSello = ola.nuevoAngulo;
     sello->xScale = sello->yScale = 1 + ola.resultado;
@@ -86,7 +86,7 @@ void cMenu::fCargarMenu() {
     auto boton = hoja.fBoton(grupo, b.nombre, b.cuadro, b.x, b.y);
     this->*b.campo = boton;
     const std::string destino = b.destino;
-    fAlTocar(boton, [this, boton, destino](const platform::TouchEvent& t) {
+    m_vida.fAlTocar(boton, [this, boton, destino](const platform::TouchEvent& t) {
       if (t.phase == platform::TouchPhase::Began)
         fPulsar(boton, sonidos->menus.click, [this, destino] { fDestructorClase(destino); });
       return false;
@@ -97,7 +97,7 @@ void cMenu::fCargarMenu() {
   enlace = d.newRect(grupo, 500, 626, 500, 100);
   enlace->rotation = -15;
   enlace->alpha = 0.01;
-  fAlTocar(enlace, [this](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(enlace, [this](const platform::TouchEvent& t) {
     if (t.phase == platform::TouchPhase::Ended) {
       core::cAudio::fReproducirEfecto(sonidos->general.fin_fase);
       core::plataforma().browser().openURL(core::Ajustes::fAjuste(core::Ajustes::kNewspaperUrl));
@@ -122,7 +122,7 @@ void cMenu::fCompartir() {
 void cMenu::fDestructorClase(const std::string& destino) {
   if (fSaliendo()) return;
   pulsar = false;
-  fCallar(facebookBoton);
+  m_vida.fCallar(facebookBoton);
   facebookBoton->removeSelf();
   core::plataforma().removeFrameHandler(m_respiro);
   fCallarHijos(grupo);

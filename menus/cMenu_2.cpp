@@ -86,7 +86,7 @@ void cMenu_2::fCargarMenu() {
   grupoVolver = d.newGroup();
   volver = fCrearVolver(grupoVolver);
   grupoVolver->toFront();
-  fAlTocar(grupoVolver, [this](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(grupoVolver, [this](const platform::TouchEvent& t) {
     if (t.phase == platform::TouchPhase::Began)
       fPulsar(volver, sonidos->menus.volver, [this] { fDestructorClase("menu", ""); });
     return false;
@@ -141,17 +141,17 @@ void cMenu_2::fCrearVineta(int posicion) {
     v.panel->alpha = 0.4;
   }
 
-  fAlTocar(v.grupo, [this, posicion](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(v.grupo, [this, posicion](const platform::TouchEvent& t) {
     fTocarVineta(vinetas[static_cast<std::size_t>(posicion - 1)], t);
     return false;
   });
   v.grupo->y = 300 * (posicion - 1);
-  fAlTocar(grupo, [this](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(grupo, [this](const platform::TouchEvent& t) {
     fTocarLista(t);
     return false;
   });
   const std::size_t corrida = m_pasos.size();
-  m_pasos.push_back(fCadaFrame([this, corrida] { fPaso(corrida); }));
+  m_pasos.push_back(m_vida.fCadaFrame([this, corrida] { fPaso(corrida); }));
   grupo->insert(v.grupo);
   vinetas.push_back(std::move(v));
 }
@@ -184,7 +184,7 @@ void cMenu_2::fTocarVineta(const Vineta& v, const platform::TouchEvent& t) {
 
 void cMenu_2::fPulsoVineta(const platform::GroupPtr& carta, const std::string& clase) {
   m_ticksVineta = 0;
-  fCadaTick(m_pulsoVineta, [this, carta, clase] {
+  m_vida.fCadaTick(m_pulsoVineta, [this, carta, clase] {
     const int tick = ++m_ticksVineta;
     const double d = tick <= 2 ? 0.01 : -0.01;
     carta->xScale += d;
@@ -223,7 +223,7 @@ void cMenu_2::fDestructorClase(const std::string& destino, const std::string& cl
   fin = true;
   const bool juego = destino != "menu";
   if (juego) carga = gameplay::cCarga::nuevo();
-  fCallar(grupoVolver);
+  m_vida.fCallar(grupoVolver);
 
   Salida s;
   s.alSubir = [this] {
@@ -234,10 +234,10 @@ void cMenu_2::fDestructorClase(const std::string& destino, const std::string& cl
     grupo->alpha = 0;
     for (int i = grupo->numChildren(); i >= 1; --i) {
       auto hijo = grupo->child(i);
-      fCallar(hijo);
+      m_vida.fCallar(hijo);
       hijo->removeSelf();
     }
-    fCallar(grupo);
+    m_vida.fCallar(grupo);
     grupoVolver->removeSelf();
   };
   s.sucesor = [this, juego, clase] {

@@ -98,7 +98,7 @@ void cMenu_opciones::fCargarMenu() {
   hoja.fCrear();
   for (const auto& s : kSecuencias) hoja.fSecuencia(s.nombre, s.cuadro);
   volver = fCrearVolver(grupo);
-  fAlTocar(volver, [this](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(volver, [this](const platform::TouchEvent& t) {
     if (t.phase == platform::TouchPhase::Began)
       fPulsar(volver, sonidosRef->menus.volver, [this] { fDestructor("menu"); });
     return false;
@@ -122,7 +122,7 @@ void cMenu_opciones::fCargarMenu() {
     zona->alpha = 0.01;
     this->*zonas[i] = zona;
     const Opcion opcion = f.opcion;
-    fAlTocar(zona, [this, opcion, imagen](const platform::TouchEvent& t) {
+    m_vida.fAlTocar(zona, [this, opcion, imagen](const platform::TouchEvent& t) {
       if (t.phase == platform::TouchPhase::Began && pulsar) fTocarOpcion(opcion, imagen);
       return false;
     });
@@ -131,7 +131,7 @@ void cMenu_opciones::fCargarMenu() {
   creditosRec = d.newRect(botones, 820, 520, 170, 170);
   creditosRec->rotation = -15;
   creditosRec->setFillColor(255, 0, 0, 0);
-  fAlTocar(creditosRec, [this](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(creditosRec, [this](const platform::TouchEvent& t) {
     if (t.phase == platform::TouchPhase::Began && pulsar) {
       core::cAudio::fReproducirEfecto(sonidosRef->general.fin_fase);
       fDestructor("creditos");
@@ -172,7 +172,7 @@ void cMenu_opciones::fDestructor(const std::string& destino) {
   const core::Globals& g = core::G();
   pulsar = false;
   core::cIO::fGuardarOpciones(g.dificultad, g.musica, g.sonidos, g.vibracion, 0);
-  fCallar(volver);
+  m_vida.fCallar(volver);
   fCallarHijos(botones);
 
   Salida s;

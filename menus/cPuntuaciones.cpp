@@ -112,7 +112,7 @@ void cPuntuaciones::fCargarPuntuaciones() {
 
   hoja.fCrear();
   volver = fCrearVolver(grupo);
-  fAlTocar(volver, [this](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(volver, [this](const platform::TouchEvent& t) {
     if (t.phase == platform::TouchPhase::Began && !popupActivo)
       fPulsar(volver, sonidos->menus.volver, [this] { fDestructor(); });
     return false;
@@ -122,7 +122,7 @@ void cPuntuaciones::fCargarPuntuaciones() {
   const Columna columna = fColumnaDeDificultad(g.dificultad);
   dif = hoja.fBoton(botones, columna.nombre, 0, 115, 217);
   dificultad = columna.nombre;
-  fAlTocar(dif, [this](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(dif, [this](const platform::TouchEvent& t) {
     fTocarSigno(t);
     return false;
   });
@@ -130,7 +130,7 @@ void cPuntuaciones::fCargarPuntuaciones() {
   fMostrarColumna();
 
   borrar = hoja.fBoton(botones, "borrar", 14, 635, 553);
-  fAlTocar(borrar, [this](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(borrar, [this](const platform::TouchEvent& t) {
     if (t.phase == platform::TouchPhase::Began && pulsar && !popupActivo) fAbrirPopup();
     return false;
   });
@@ -221,19 +221,19 @@ void cPuntuaciones::fAbrirPopup() {
   m_popupImagenes.clear();
   for (const auto& p : kPopup) m_popupImagenes.push_back(d.newImage(popup, p.imagen, p.x, p.y));
   m_angulo = 0;
-  m_respiro = fCadaFrame([this] {
+  m_respiro = m_vida.fCadaFrame([this] {
     const auto ola = core::cCalculos::fEfectoOla(0, m_angulo, 0.025, 3, core::cCalculos::Onda::cos, true);
     m_angulo = ola.nuevoAngulo;
     for (std::size_t i = 0; i < std::size(kPopup); ++i)
       m_popupImagenes[i]->xScale = m_popupImagenes[i]->yScale = 1 + kPopup[i].respiro * ola.resultado;
   });
   const auto ok = m_popupImagenes[kOk];
-  fAlTocar(ok, [this, ok](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(ok, [this, ok](const platform::TouchEvent& t) {
     if (t.phase == platform::TouchPhase::Began) fCerrarPopup(true, ok);
     return false;
   });
   const auto cancelar = m_popupImagenes[kCancelar];
-  fAlTocar(cancelar, [this, cancelar](const platform::TouchEvent& t) {
+  m_vida.fAlTocar(cancelar, [this, cancelar](const platform::TouchEvent& t) {
     if (t.phase == platform::TouchPhase::Began) fCerrarPopup(false, cancelar);
     return false;
   });
@@ -246,7 +246,7 @@ void cPuntuaciones::fCerrarPopup(bool borrando, const platform::ImagePtr& boton)
   core::plataforma().removeFrameHandler(m_respiro);
   m_respiro = {};
   if (borrando) fBorrar();
-  fCallar(boton);
+  m_vida.fCallar(boton);
   popup->removeSelf();
   m_popupImagenes.clear();
   popup = core::plataforma().display().newGroup(grupo);
@@ -267,9 +267,9 @@ void cPuntuaciones::fBorrar() {
 
 void cPuntuaciones::fDestructor() {
   if (fSaliendo()) return;
-  fCallar(volver);
-  fCallar(dif);
-  fCallar(borrar);
+  m_vida.fCallar(volver);
+  m_vida.fCallar(dif);
+  m_vida.fCallar(borrar);
   Salida s;
   s.sucesor = [] { fPonerEnMenu(cMenu::nuevo(true)); };
   s.retirar = [this] {

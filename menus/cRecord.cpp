@@ -27,7 +27,7 @@ cRecord::cRecord(std::shared_ptr<core::cGraficos> s)
 std::shared_ptr<cRecord> cRecord::nuevo(std::shared_ptr<core::cGraficos> sprites, const std::string&) {
   auto s = std::make_shared<cRecord>(std::move(sprites));
   s->fMontar();
-  s->m_ciclo = s->fCadaFrame([t = s.get()] {
+  s->m_ciclo = s->m_vida.fCadaFrame([t = s.get()] {
     const core::RGB c = t->colores.fPaso();
     for (std::size_t i : kFiguras)
       if (auto texto = std::dynamic_pointer_cast<platform::Text>(t->textos[i].textos->child(2)))

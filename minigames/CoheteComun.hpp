@@ -1,6 +1,6 @@
 #pragma once
 // What the rocket's scenes build alike: their sprites by set and sequence. The newspaper frame and the
-// signs every minigame shares are in PiezasMiniJuego.
+// signs every minigame shares are in comun/MiniJuegoPiezas.
 
 #include <memory>
 #include <string>

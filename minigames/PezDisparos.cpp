@@ -9,9 +9,7 @@ namespace minigames {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 using core::cCalculos::fEfectoOla;
 using core::cCalculos::Onda;
@@ -50,10 +48,9 @@ std::shared_ptr<PezDisparos> PezDisparos::nuevo(EntornoPez entorno) {
   const double w = p->sprite->width() / 2, h = p->sprite->height() / 2;
   p->areaColision = d.newRect(nullptr, -w / 2, -h / 2, w, h);
   p->areaColision->setFillColor(255, 0, 0, 0);
-  p->m_paso = motor().addFrameHandler(p->m_entorno.vida,
-                                      gameplay::fEnVida(p, [](PezDisparos& f, const platform::FrameEvent&) {
-                                        if (core::G().run) f.fPaso();
-                                      }));
+  p->m_paso = p->m_vida.fCadaFrame([f = p.get()] {
+    if (core::G().run) f->fPaso();
+  });
   return p;
 }
 
@@ -82,10 +79,7 @@ void PezDisparos::fGolpe() {
   m_monedaCambio = -1;
   m_monedaAngulo = -90;
   // The coin rises and fades whether or not the world runs.
-  m_pasoMoneda = motor().addFrameHandler(
-      m_entorno.vida, gameplay::fEnVida(shared_from_this(), [](PezDisparos& f, const platform::FrameEvent&) {
-        f.fPasoMoneda();
-      }));
+  m_pasoMoneda = m_vida.fCadaFrame([this] { fPasoMoneda(); });
 }
 
 void PezDisparos::fPasoMoneda() {
@@ -138,11 +132,10 @@ void PezDisparos::fCiclo() {
   }
   if (count == -2) {
     count = -3;
-    m_finAleteo = fReproducirHastaFin(sprite, "pez_coleteo", m_entorno.vida,
-                                      gameplay::fEnVida(shared_from_this(), [](PezDisparos& f) {
-                                        f.count = -1;
-                                        f.sprite->prepare("pez");
-                                      }));
+    m_finAleteo = fReproducirHastaFin(sprite, "pez_coleteo", m_vida.fDuenio(), m_vida.fLigar([this] {
+      count = -1;
+      sprite->prepare("pez");
+    }));
   }
   // -3: it hangs at the top of its leap while it flaps.
 }
@@ -170,6 +163,7 @@ void PezDisparos::fRetirar() {
   }
   sprite->removeSelf();
   areaColision->removeSelf();
+  m_vida.fSoltar();
 }
 
 }  // namespace minigames

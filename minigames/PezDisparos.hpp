@@ -3,7 +3,7 @@
 // pays two coins once per leap to a shot that catches it in the air; a coin rises from it and fades.
 // Kept by the hunt (cDisparos), which hands it what it needs of the scene. Its frame step, registered
 // when it is made, acts only while `run`; its coin's step runs every frame, paused or not. Both, and
-// the end of its flap, live under the hunt's token.
+// the end of its flap, are the fish's own and go when the hunt removes it.
 //
 // Also the small sprite helper the hunt's other sprites use: a sequence played to its end, or, when
 // the sprite has nothing to play (its set is absent), its end at once.
@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
 #include "platform/Types.hpp"
 #include "platform/display/Display.hpp"
@@ -27,7 +28,6 @@ platform::ListenerId fReproducirHastaFin(const platform::SpritePtr& s, const std
 /// What the fish needs of the hunt that keeps it.
 struct EntornoPez {
   std::shared_ptr<core::TablaSprites> sprites;
-  platform::Owner vida;  ///< the hunt's token
   /// The shot's square while it exists, or nothing.
   std::function<platform::RectPtr()> fCuadrado;
   /// A hit pays: two coins and one of the coin sounds.
@@ -46,7 +46,8 @@ class PezDisparos : public std::enable_shared_from_this<PezDisparos> {
   void fPaso();
   /// Stops the fish's step and the coin's.
   void fParar();
-  /// Removes the coin, the fish (its flap stopped) and its hit rectangle.
+  /// Removes the coin, the fish (its flap stopped) and its hit rectangle; nothing of the fish runs
+  /// again.
   void fRetirar();
 
   platform::SpritePtr sprite;
@@ -65,6 +66,7 @@ class PezDisparos : public std::enable_shared_from_this<PezDisparos> {
   void fPasoMoneda();
 
   EntornoPez m_entorno;
+  core::Vida<PezDisparos> m_vida{*this};
   platform::HandlerId m_paso, m_pasoMoneda;
   platform::ListenerId m_finAleteo;
   int m_monedaCambio = -1;

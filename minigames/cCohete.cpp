@@ -4,23 +4,15 @@
 
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
-#include "minigames/CapasMiniJuego.hpp"
-#include "minigames/CierreMiniJuego.hpp"
 #include "minigames/CoheteComun.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCapas.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
-namespace {
-
-using gameplay::fEnVida;
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
-
-}  // namespace
+using gameplay::motor;
 
 std::shared_ptr<cCohete> cCohete::nuevo(int nivel, int nivelReal, int dificultad, bool primeraVez) {
   std::shared_ptr<cCohete> c(new cCohete());
@@ -35,8 +27,8 @@ std::shared_ptr<cCohete> cCohete::nuevo(int nivel, int nivelReal, int dificultad
 
 cCohete::~cCohete() = default;
 
-platform::HandlerId cCohete::fRegistrar(platform::FrameFn fn) {
-  const platform::HandlerId id = motor().addFrameHandler(m_vida, std::move(fn));
+platform::HandlerId cCohete::fRegistrar(std::function<void()> fn) {
+  const platform::HandlerId id = m_vida.fCadaFrame(std::move(fn));
   m_manejadores.push_back(id);
   return id;
 }
@@ -61,7 +53,6 @@ void cCohete::fAtributos() {
 void cCohete::fCargarMiniJuego() {
   core::Globals& g = core::G();
   platform::Display& d = motor().display();
-  const auto self = shared_from_this();
 
   // The paper texture, still: the scroller's step is never started.
   scrolls = gameplay::cScroll::nuevo();
@@ -123,15 +114,14 @@ void cCohete::fCargarMiniJuego() {
   ui->fCargarInterfaz("");
 
   fCargarIndicadores();
-  m_indicadores =
-      fRegistrar(fEnVida(self, [](cCohete& c, const platform::FrameEvent&) { c.fPasoIndicadores(); }));
+  m_indicadores = fRegistrar([this] { fPasoIndicadores(); });
 
   fCapas();
 
   if (primeraVez) {
     popup = gameplay::cPopUp::new2({{"PopUp_1_N6.png", "PopUp_2_N6.png"}, std::nullopt},
                                    {50, 50, 50, 200, 230, 230, 230, 255}, {600, 0, 0, false},
-                                   fEnVida(self, [](cCohete& c) { c.fPopUp(); }));
+                                   m_vida.fLigar([this] { fPopUp(); }));
   } else {
     fCoberturaReintento();
   }
@@ -159,28 +149,25 @@ void cCohete::fCoberturaReintento() {
   tapa->toFront();
   flash = tapa;
   auto id = std::make_shared<platform::HandlerId>();
-  *id = fRegistrar(fEnVida(shared_from_this(), [id](cCohete& c, const platform::FrameEvent&) {
-    if (!core::G().run || !c.flash) return;
-    if (c.flash->alpha - 0.075 >= 0) {
-      c.flash->alpha -= 0.075;
+  *id = fRegistrar([this, id] {
+    if (!core::G().run || !flash) return;
+    if (flash->alpha - 0.075 >= 0) {
+      flash->alpha -= 0.075;
       return;
     }
-    c.fQuitar(*id);
-    c.flash->removeSelf();
-    c.flash.reset();
-    c.fPopUp();
-  }));
+    fQuitar(*id);
+    flash->removeSelf();
+    flash.reset();
+    fPopUp();
+  });
 }
 
 void cCohete::fPopUp() {
   core::G().run = true;
-  const auto self = shared_from_this();
-  m_toque = motor().input().addTouchListener(
-      m_vida, fEnVida(self, [](cCohete& c, const platform::TouchEvent& e) { return c.fTocar(e); }));
-  m_capas = fRegistrar(fEnVida(self, [](cCohete& c, const platform::FrameEvent&) { c.fCapas(); }));
+  m_toque = m_vida.fAlTocarPantalla([this](const platform::TouchEvent& e) { return fTocar(e); });
+  m_capas = fRegistrar([this] { fCapas(); });
   ui->fActivarPausa(true);
-  temporizador = motor().timers().performWithDelay(
-      m_vida, 500, fEnVida(self, [](cCohete& c, const platform::TimerEvent&) { c.fPoderPulsar(); }));
+  temporizador = m_vida.fTemporizador(500, [this] { fPoderPulsar(); });
 }
 
 void cCohete::fPoderPulsar() {
@@ -324,7 +311,7 @@ bool cCohete::fDestructorClase(gameplay::Motivo motivo, std::optional<int> modo)
   for (platform::HandlerId& id : m_manejadores) motor().removeFrameHandler(id);
   m_manejadores.clear();
   motor().input().removeListener(m_toque);
-  m_vida = platform::makeLifetime();  // nothing the play registered runs again
+  m_vida.fSoltar();  // nothing the play registered runs again
   platform::Audio& a = motor().audio();
   if (core::G().sonidos && sonidos) {
     a.stop(sonidos->contador_1);
@@ -334,8 +321,7 @@ bool cCohete::fDestructorClase(gameplay::Motivo motivo, std::optional<int> modo)
 
   if (modo == 0) {
     if (sonidos) core::cAudio::fReproducirEfecto(sonidos->general.wawawa);
-    popup =
-        fPanelGameOver(fEnVida(shared_from_this(), [](cCohete& c) { c.fDestructorClase_final(true, 0); }));
+    popup = fPanelGameOver(m_vida.fLigar([this] { fDestructorClase_final(true, 0); }));
     return false;
   }
   if (cartel) cartel->fDestructorClase();

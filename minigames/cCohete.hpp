@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
 #include "core/cSonidos.hpp"
 #include "gameplay/MiniJuego.hpp"
@@ -131,10 +132,10 @@ class cCohete : public gameplay::MiniJuego, public std::enable_shared_from_this<
   void fSoltarBucles();
 
   /// A frame handler under the scene's token, kept so that the teardown removes it.
-  platform::HandlerId fRegistrar(platform::FrameFn fn);
+  platform::HandlerId fRegistrar(std::function<void()> fn);
   void fQuitar(platform::HandlerId& id);
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cCohete> m_vida{*this};
   std::vector<platform::HandlerId> m_manejadores;
   platform::ListenerId m_toque;
   platform::HandlerId m_indicadores, m_capas, m_lanzamiento, m_estela;

@@ -12,23 +12,19 @@
 #include "gameplay/cColision.hpp"
 #include "gameplay/cGenerarObstaculos.hpp"
 #include "gameplay/cTipos.hpp"
-#include "minigames/CapasMiniJuego.hpp"
-#include "minigames/CierreMiniJuego.hpp"
 #include "minigames/CoheteComun.hpp"
-#include "minigames/EfectosMiniJuego.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
-#include "minigames/ReglasMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCapas.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
+#include "minigames/comun/MiniJuegoEfectos.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
+#include "minigames/comun/MiniJuegoReglas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
 namespace {
 
-using gameplay::fEnVida;
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 double fRadianes(double grados) {
   return grados * std::numbers::pi / 180;
@@ -59,8 +55,8 @@ std::shared_ptr<cCohete_2> cCohete_2::nuevo(int nivel, int nivelReal, int dificu
 
 cCohete_2::~cCohete_2() = default;
 
-platform::HandlerId cCohete_2::fRegistrar(platform::FrameFn fn) {
-  const platform::HandlerId id = motor().addFrameHandler(m_vida, std::move(fn));
+platform::HandlerId cCohete_2::fRegistrar(std::function<void()> fn) {
+  const platform::HandlerId id = m_vida.fCadaFrame(std::move(fn));
   m_manejadores.push_back(id);
   return id;
 }
@@ -142,18 +138,15 @@ void cCohete_2::fCargar_Personajes() {
     sonidos->ost = core::cAudio::fReproducirSonido(sonidos->ambientes.helicoptero, bucle, true);
   }
 
-  m_toque = motor().input().addTouchListener(
-      m_vida,
-      fEnVida(shared_from_this(), [](cCohete_2& c, const platform::TouchEvent& e) { return c.fTocar(e); }));
+  m_toque = m_vida.fAlTocarPantalla([this](const platform::TouchEvent& e) { return fTocar(e); });
 }
 
 void cCohete_2::fLogica_MiniJuego() {
   motor().log().line("[!] Comienza la partida !!!");
   scrolls->fLanzarAnimacionPlanos();
-  const auto self = shared_from_this();
-  fRegistrar(fEnVida(self, [](cCohete_2& c, const platform::FrameEvent&) { c.fPasoPrincipal(); }));
-  fRegistrar(fEnVida(self, [](cCohete_2& c, const platform::FrameEvent&) { c.fCapas(); }));
-  fRegistrar(fEnVida(self, [](cCohete_2& c, const platform::FrameEvent&) { c.fVelocidad(); }));
+  fRegistrar([this] { fPasoPrincipal(); });
+  fRegistrar([this] { fCapas(); });
+  fRegistrar([this] { fVelocidad(); });
   ui->fActivarPausa(true);
   fCartel(*cartel, "ALCANZA COMO MINIMO", 45, 15, 0, -110, {0, 1200, 30, std::nullopt}, 1400, {500, 10});
   fCartel(*cartel, core::fNumeroTexto(distancia) + " METROS!!!", 45, 15, 0, -55, {0, 1200, 30, 10.0}, 1500,
@@ -163,13 +156,12 @@ void cCohete_2::fLogica_MiniJuego() {
 gameplay::AccionesMiniJuego cCohete_2::fAcciones() {
   gameplay::AccionesMiniJuego a;
   const auto self = shared_from_this();
-  a.fBruveloAccion = fEnVida(
-      self, [](cCohete_2& c, gameplay::Accion accion, double, double, double) { c.fBruveloAccion(accion); });
-  a.fDestructorClase =
-      fEnVida(self, [](cCohete_2& c, gameplay::Motivo m) { c.fDestructorClase(m, std::nullopt); });
-  a.fRecomenzar = fEnVida(self, [](cCohete_2& c, bool) { c.fRecomenzar(); });
-  a.fGasolina = fEnVida(self, [](cCohete_2& c, double incremento) { return c.fGasolina(incremento); });
-  a.fPlumasExplosion = fEnVida(self, [](cCohete_2& c) { c.fPlumasExplosion(); });
+  a.fBruveloAccion =
+      m_vida.fLigar([this](gameplay::Accion accion, double, double, double) { fBruveloAccion(accion); });
+  a.fDestructorClase = m_vida.fLigar([this](gameplay::Motivo m) { fDestructorClase(m, std::nullopt); });
+  a.fRecomenzar = m_vida.fLigar([this](bool) { fRecomenzar(); });
+  a.fGasolina = m_vida.fLigar([this](double incremento) { return fGasolina(incremento); });
+  a.fPlumasExplosion = m_vida.fLigar([this] { fPlumasExplosion(); });
   a.sprites = sprites;
   // Held by the scene object itself, not by its play: a pickup's floating points finish their rise.
   a.propietario = self;
@@ -301,14 +293,13 @@ void cCohete_2::fEstela() {
     e->sprite = std::move(s);
     e->paso = paso * velocidad;
     std::weak_ptr<Estela> w = e;
-    e->sprite->addSpriteListener(
-        m_vida, fEnVida(shared_from_this(), [w](cCohete_2& c, const platform::SpriteEvent& ev) {
-          if (ev.phase != platform::SpritePhase::Ended) return;
-          if (auto x = w.lock()) {
-            x->sprite->removeSelf();
-            std::erase(c.m_estela, x);
-          }
-        }));
+    m_vida.fAlSprite(e->sprite, [this, w](const platform::SpriteEvent& ev) {
+      if (ev.phase != platform::SpritePhase::Ended) return;
+      if (auto x = w.lock()) {
+        x->sprite->removeSelf();
+        std::erase(m_estela, x);
+      }
+    });
     e->sprite->play();
     m_estela.push_back(e);
   };
@@ -403,26 +394,21 @@ void cCohete_2::fBruveloAccion(gameplay::Accion accion) {
   distanciaAlcanzada = std::floor(ui->links.distanciaSinLetras.value_or(0));
   fCartel(*cartel, "DISTANCIA " + core::fNumeroTexto(distanciaAlcanzada) + "m.", 45, 15, 0, 0,
           {0, 1100, 30, std::nullopt}, 200, {500, 10});
-  temporizador = motor().timers().performWithDelay(
-      m_vida, 50, fEnVida(shared_from_this(), [](cCohete_2& c, const platform::TimerEvent&) {
-        if (!c.salpicadura) return;
-        c.salpicadura->isVisible = true;
-        c.salpicadura->addSpriteListener(
-            c.m_vida, fEnVida(c.shared_from_this(), [](cCohete_2& s, const platform::SpriteEvent& ev) {
-              if (ev.phase == platform::SpritePhase::Next) {
-                s.salpicadura->x -= 20;
-                s.bruvelo.cohete->isVisible = false;
-                return;
-              }
-              s.salpicadura->removeSelf();
-              s.salpicadura.reset();
-              s.temporizador = motor().timers().performWithDelay(
-                  s.m_vida, 1500,
-                  fEnVida(s.shared_from_this(),
-                          [](cCohete_2& t, const platform::TimerEvent&) { t.fFinal(); }));
-            }));
-        c.salpicadura->play();
-      }));
+  temporizador = m_vida.fTemporizador(50, [this] {
+    if (!salpicadura) return;
+    salpicadura->isVisible = true;
+    m_vida.fAlSprite(salpicadura, [this](const platform::SpriteEvent& ev) {
+      if (ev.phase == platform::SpritePhase::Next) {
+        salpicadura->x -= 20;
+        bruvelo.cohete->isVisible = false;
+        return;
+      }
+      salpicadura->removeSelf();
+      salpicadura.reset();
+      temporizador = m_vida.fTemporizador(1500, [this] { fFinal(); });
+    });
+    salpicadura->play();
+  });
 }
 
 void cCohete_2::fFinal() {
@@ -431,11 +417,11 @@ void cCohete_2::fFinal() {
     // Paused: decide on the first running frame.
     if (m_esperandoFinal) return;
     m_esperandoFinal = true;
-    m_final = fRegistrar(fEnVida(shared_from_this(), [](cCohete_2& c, const platform::FrameEvent&) {
+    m_final = fRegistrar([this] {
       if (!core::G().run) return;
-      motor().removeFrameHandler(c.m_final);
-      c.fFinal();
-    }));
+      motor().removeFrameHandler(m_final);
+      fFinal();
+    });
     return;
   }
   const double recorrido = ui->links.distanciaSinLetras.value_or(0);
@@ -484,17 +470,15 @@ bool cCohete_2::fDestructorClase(gameplay::Motivo motivo, std::optional<int> mod
     return true;
   }
   if (motivo == gameplay::Motivo::Ninguno || motivo == gameplay::Motivo::Pasado) {
-    resultados = fResultadosMostrados(
-        *ui, distanciaAlcanzada, nivelReal, motivo == gameplay::Motivo::Pasado,
-        fEnVida(shared_from_this(), [](cCohete_2& c) { c.fDestructorClase_final(false, false); }));
+    resultados = fResultadosMostrados(*ui, distanciaAlcanzada, nivelReal, motivo == gameplay::Motivo::Pasado,
+                                      m_vida.fLigar([this] { fDestructorClase_final(false, false); }));
     return false;
   }
   if (cartel) cartel->fDestructorClase();
   cartel.reset();
   if (motivo == gameplay::Motivo::NoPasado) {
     if (sonidos) core::cAudio::fReproducirEfecto(sonidos->general.wawawa);
-    popup = fPanelGameOver(
-        fEnVida(shared_from_this(), [](cCohete_2& c) { c.fDestructorClase_final(true, false); }));
+    popup = fPanelGameOver(m_vida.fLigar([this] { fDestructorClase_final(true, false); }));
     return false;
   }
   fDestructorClase_final(true, false);
@@ -530,7 +514,7 @@ void cCohete_2::fRetirarEscena() {
   motor().timers().cancel(temporizador);
   fRetirarObstaculos(obstaculos);
   fRetirarPiezas(cartel, particulas, ui, scrolls);
-  m_vida.reset();
+  m_vida.fSoltar();
 }
 
 }  // namespace minigames

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
 #include "core/cSonidos.hpp"
 #include "gameplay/AccionesMiniJuego.hpp"
@@ -117,9 +118,9 @@ class cCohete_2 : public gameplay::MiniJuego, public std::enable_shared_from_thi
   void fDestructorClase_final(bool aMenu, bool inmediato);
   void fRetirarEscena();
 
-  platform::HandlerId fRegistrar(platform::FrameFn fn);
+  platform::HandlerId fRegistrar(std::function<void()> fn);
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cCohete_2> m_vida{*this};
   std::vector<platform::HandlerId> m_manejadores;
   platform::ListenerId m_toque;
   platform::HandlerId m_final;

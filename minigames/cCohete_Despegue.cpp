@@ -11,19 +11,15 @@
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
 #include "minigames/CoheteComun.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/cCohete.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
 namespace {
 
-using gameplay::fEnVida;
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 void fEfecto(const core::Efecto& e) {
   core::cAudio::fReproducirEfecto(e);
@@ -68,21 +64,19 @@ double fRadianes(double grados) {
 
 void cCohete::fSecuenciaLanzamiento(std::optional<int> tipo) {
   m_lanzar = {tipo, 1, 0, false};
-  m_lanzamiento = fRegistrar(
-      fEnVida(shared_from_this(), [](cCohete& c, const platform::FrameEvent&) { c.fFaseLanzamiento(); }));
+  m_lanzamiento = fRegistrar([this] { fFaseLanzamiento(); });
 }
 
 void cCohete::fEsperarFin(const platform::SpritePtr& sprite) {
   m_lanzar.esperando = true;
   auto id = std::make_shared<platform::ListenerId>();
   std::weak_ptr<platform::Sprite> s = sprite;
-  *id = sprite->addSpriteListener(
-      m_vida, fEnVida(shared_from_this(), [id, s](cCohete& c, const platform::SpriteEvent& e) {
-        if (e.phase != platform::SpritePhase::Ended) return;
-        if (auto sp = s.lock()) sp->removeSpriteListener(*id);
-        c.m_lanzar.esperando = false;
-        ++c.m_lanzar.fase;
-      }));
+  *id = m_vida.fAlSprite(sprite, [this, id, s](const platform::SpriteEvent& e) {
+    if (e.phase != platform::SpritePhase::Ended) return;
+    if (auto sp = s.lock()) sp->removeSpriteListener(*id);
+    m_lanzar.esperando = false;
+    ++m_lanzar.fase;
+  });
 }
 
 void cCohete::fFaseLanzamiento() {
@@ -226,30 +220,29 @@ void cCohete::fCaidaAlLago(std::function<bool(cCohete&, platform::Group&)> vuelo
   };
   auto e = std::make_shared<Estado>();
   auto id = std::make_shared<platform::HandlerId>();
-  *id = fRegistrar(fEnVida(shared_from_this(), [e, id, vuelo = std::move(vuelo), dxChapuzon, yChapuzon](
-                                                   cCohete& c, const platform::FrameEvent&) {
-    platform::Group& grupo = *c.bruvelo.grupo;
+  *id = fRegistrar([this, e, id, vuelo = std::move(vuelo), dxChapuzon, yChapuzon] {
+    platform::Group& grupo = *bruvelo.grupo;
     switch (e->etapa) {
       case 1:
-        if (vuelo(c, grupo)) {
+        if (vuelo(*this, grupo)) {
           grupo.isVisible = false;
-          c.fQuitar(c.m_estela);
+          fQuitar(m_estela);
           e->etapa = 2;
         }
         break;
       case 2:
-        c.fChapuzon(grupo.x + dxChapuzon, yChapuzon);
+        fChapuzon(grupo.x + dxChapuzon, yChapuzon);
         e->etapa = 3;
         break;
       default:
-        if (++e->cuenta == 1 && c.sonidos) fEfecto(c.sonidos->general.bv_ups);
+        if (++e->cuenta == 1 && sonidos) fEfecto(sonidos->general.bv_ups);
         if (e->cuenta == 30) {
-          c.fQuitar(*id);
-          c.fTrasFallo();
+          fQuitar(*id);
+          fTrasFallo();
         }
         break;
     }
-  }));
+  });
 }
 
 void cCohete::fChapuzon(double x, double y) {
@@ -258,19 +251,19 @@ void cCohete::fChapuzon(double x, double y) {
   auto s = fNuevoSprite(*sprites, "efecto_salpicadura", "salpicadura", nullptr, x, y);
   m_salpicaduras.push_back(s);
   // fEliminarSprite: the splash goes at the end of its sequence.
-  s->addSpriteListener(m_vida, fEnVida(shared_from_this(), [](cCohete& c, const platform::SpriteEvent& ev) {
-                         if (ev.phase != platform::SpritePhase::Ended) return;
-                         std::erase(c.m_salpicaduras, ev.target);
-                         ev.target->removeSelf();
-                       }));
+  m_vida.fAlSprite(s, [this](const platform::SpriteEvent& ev) {
+    if (ev.phase != platform::SpritePhase::Ended) return;
+    std::erase(m_salpicaduras, ev.target);
+    ev.target->removeSelf();
+  });
   s->play();
 }
 
 void cCohete::fEstelaHumo() {
   m_cuentaEstela = 0;
-  m_estela = fRegistrar(fEnVida(shared_from_this(), [](cCohete& c, const platform::FrameEvent&) {
-    if (++c.m_cuentaEstela % 3 == 0) c.fAnadirHumo();
-  }));
+  m_estela = fRegistrar([this] {
+    if (++m_cuentaEstela % 3 == 0) fAnadirHumo();
+  });
 }
 
 void cCohete::fAnadirHumo() {
@@ -285,18 +278,17 @@ void cCohete::fAnadirHumo() {
   h->velocidad = 20;
   // fControlHumo: a step along the puff's direction at every new picture; gone at its end.
   std::weak_ptr<Humo> w = h;
-  h->sprite->addSpriteListener(m_vida,
-                               fEnVida(shared_from_this(), [w](cCohete& c, const platform::SpriteEvent& ev) {
-                                 auto humo = w.lock();
-                                 if (!humo) return;
-                                 if (ev.phase == platform::SpritePhase::Next) {
-                                   humo->sprite->x += humo->xIncre * humo->velocidad;
-                                   humo->sprite->y += humo->yIncre * humo->velocidad;
-                                   return;
-                                 }
-                                 humo->sprite->removeSelf();
-                                 std::erase(c.explosiones, humo);
-                               }));
+  m_vida.fAlSprite(h->sprite, [this, w](const platform::SpriteEvent& ev) {
+    auto humo = w.lock();
+    if (!humo) return;
+    if (ev.phase == platform::SpritePhase::Next) {
+      humo->sprite->x += humo->xIncre * humo->velocidad;
+      humo->sprite->y += humo->yIncre * humo->velocidad;
+      return;
+    }
+    humo->sprite->removeSelf();
+    std::erase(explosiones, humo);
+  });
   h->sprite->play();
   explosiones.push_back(h);
 }
@@ -327,51 +319,51 @@ void cCohete::fExplosionMotor() {
 
   auto cuenta = std::make_shared<int>(0);
   auto id = std::make_shared<platform::HandlerId>();
-  *id = fRegistrar(fEnVida(shared_from_this(), [cuenta, id, x, y](cCohete& c, const platform::FrameEvent&) {
+  *id = fRegistrar([this, cuenta, id, x, y] {
     if (!core::G().run) return;
     ++*cuenta;
     if (*cuenta == 4) {
-      c.m_estallido->prepare("explosion_grande");
+      m_estallido->prepare("explosion_grande");
       gameplay::ParametrosExplosion humo =
-          fEstallido(*c.sprites, x + 15, y - 10, 150, gameplay::ListaSecuencias{{"humo_1", "humo_2"}, false});
+          fEstallido(*sprites, x + 15, y - 10, 150, gameplay::ListaSecuencias{{"humo_1", "humo_2"}, false});
       humo.porcentVelocidad = 0.5;
-      c.particulas->fNuevaExplosion(humo);
+      particulas->fNuevaExplosion(humo);
     } else if (*cuenta == 10) {
-      c.fQuitar(*id);
-      c.fFundidoExplosion();
+      fQuitar(*id);
+      fFundidoExplosion();
     }
-  }));
+  });
 }
 
 void cCohete::fFundidoExplosion() {
   auto cuenta = std::make_shared<int>(0);
   auto id = std::make_shared<platform::HandlerId>();
-  *id = fRegistrar(fEnVida(shared_from_this(), [cuenta, id](cCohete& c, const platform::FrameEvent&) {
+  *id = fRegistrar([this, cuenta, id] {
     if (!core::G().run) return;
-    if (c.flash) {
-      if (c.m_estallido) {
-        if (c.m_estallido->alpha - 0.15 >= 0) {
-          c.m_estallido->alpha -= 0.15;
+    if (flash) {
+      if (m_estallido) {
+        if (m_estallido->alpha - 0.15 >= 0) {
+          m_estallido->alpha -= 0.15;
         } else {
-          c.m_estallido->removeSelf();
-          c.m_estallido.reset();
+          m_estallido->removeSelf();
+          m_estallido.reset();
         }
       }
-      if (c.flash->alpha - 0.05 >= 0) {
-        c.flash->alpha -= 0.05;
+      if (flash->alpha - 0.05 >= 0) {
+        flash->alpha -= 0.05;
       } else {
-        c.flash->removeSelf();
-        c.flash.reset();
-        if (c.sonidos) fEfecto(c.sonidos->general.bv_ups);
+        flash->removeSelf();
+        flash.reset();
+        if (sonidos) fEfecto(sonidos->general.bv_ups);
       }
       return;
     }
     if (++*cuenta < 30) return;
-    c.fQuitar(*id);
-    if (c.bruvelo.quemado) c.bruvelo.quemado->removeSelf();
-    c.bruvelo.quemado.reset();
-    c.fTrasFallo();
-  }));
+    fQuitar(*id);
+    if (bruvelo.quemado) bruvelo.quemado->removeSelf();
+    bruvelo.quemado.reset();
+    fTrasFallo();
+  });
 }
 
 // ---- After a failure.
@@ -388,15 +380,15 @@ void cCohete::fTrasFallo() {
   tapa->toFront();
   flash = tapa;
   auto id = std::make_shared<platform::HandlerId>();
-  *id = fRegistrar(fEnVida(shared_from_this(), [id](cCohete& c, const platform::FrameEvent&) {
-    if (!core::G().run || !c.flash) return;
-    if (c.flash->alpha + 0.045 <= 1) {
-      c.flash->alpha += 0.045;
+  *id = fRegistrar([this, id] {
+    if (!core::G().run || !flash) return;
+    if (flash->alpha + 0.045 <= 1) {
+      flash->alpha += 0.045;
       return;
     }
-    c.fQuitar(*id);
+    fQuitar(*id);
     fCambiarEscena(1);
-  }));
+  });
 }
 
 }  // namespace minigames

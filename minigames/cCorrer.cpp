@@ -9,21 +9,15 @@
 #include "gameplay/cColision.hpp"
 #include "gameplay/cGenerarObstaculos.hpp"
 #include "gameplay/cTipos.hpp"
-#include "minigames/CapasMiniJuego.hpp"
-#include "minigames/CierreMiniJuego.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
-#include "minigames/ReglasMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCapas.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
+#include "minigames/comun/MiniJuegoReglas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
-namespace {
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
-
-}  // namespace
+using gameplay::motor;
 
 std::vector<platform::SpritePtr> EnemigoCorredor::fSprites() const {
   if (esPulpo) return {aguaGrande.sprite, pulpoGrande.sprite, aguaPeque.sprite, pulpoPeque.sprite};
@@ -51,7 +45,7 @@ std::shared_ptr<cCorrer> cCorrer::nuevo(int nivel, int nivelReal, int dificultad
   c->fCapas();
   c->popup = gameplay::cPopUp::new2({{"PopUp_1_N13579.png", "PopUp_2_N13579.png"}, std::nullopt},
                                     {50, 50, 50, 200, 230, 230, 230, 255}, {600, 0, 0, false},
-                                    gameplay::fEnVida(c, [](cCorrer& r) { r.fPopUp(); }));
+                                    c->m_vida.fLigar([r = c.get()] { r->fPopUp(); }));
   return c;
 }
 
@@ -109,7 +103,7 @@ void cCorrer::fAbandonar() {
   if (instancias) instancias->removeSelf();
   particulas.reset();
   if (spritesBase) spritesBase->fDescargarSprites();
-  fVolverATarjetas(m_vidaEscena, nivelReal);
+  fVolverATarjetas(m_vidaEscena.fDuenio(), nivelReal);
 }
 
 void cCorrer::fCargar_Personajes() {
@@ -159,10 +153,7 @@ void cCorrer::fBucles() {
   const auto ambiente = fAmbiente(b, fila->ambiente);
   b.ost2 = ambiente ? core::cAudio::fReproducirSonido(*ambiente, fEnBucle(), true) : platform::Channel{};
   // The policeman's steps and whistles (row 3; the dog of row 4 has no sheet in this edition).
-  if (nivel == 3)
-    motor().addFrameHandler(
-        m_vida, gameplay::fEnVida(shared_from_this(),
-                                  [](cCorrer& c, const platform::FrameEvent&) { c.fPasoPoli(); }));
+  if (nivel == 3) m_vida.fCadaFrame([this] { fPasoPoli(); });
   if (fila->sonidoEnemigo) {
     if (const auto bucle = fBucleEnemigo(b, fila->sonidoEnemigo)) {
       sonidoEnemigo = core::cAudio::fReproducirSonido(*bucle, fEnBucle(), false);
@@ -188,14 +179,9 @@ void cCorrer::fPopUp() {
   if (terminado) return;
   core::Globals& g = core::G();
   g.run = true;
-  const auto self = shared_from_this();
-  platform::Engine& e = motor();
-  e.addFrameHandler(
-      m_vida, gameplay::fEnVida(self, [](cCorrer& c, const platform::FrameEvent&) { c.fPasoPrincipal(); }));
-  e.addFrameHandler(m_vida,
-                    gameplay::fEnVida(self, [](cCorrer& c, const platform::FrameEvent&) { c.fCapas(); }));
-  e.addFrameHandler(m_vida,
-                    gameplay::fEnVida(self, [](cCorrer& c, const platform::FrameEvent&) { c.fPisadas(); }));
+  m_vida.fCadaFrame([this] { fPasoPrincipal(); });
+  m_vida.fCadaFrame([this] { fCapas(); });
+  m_vida.fCadaFrame([this] { fPisadas(); });
   ui->fActivarPausa(true);
   fPausarEnemigo(false);
   fMusica(false);
@@ -206,11 +192,10 @@ void cCorrer::fPopUp() {
 
 void cCorrer::fRegistrarToque() {
   motor().input().removeListener(m_toque);
-  m_toque = motor().input().addTouchListener(
-      m_vida, gameplay::fEnVida(shared_from_this(), [](cCorrer& c, const platform::TouchEvent& e) {
-        c.fToque(e);
-        return false;
-      }));
+  m_toque = m_vida.fAlTocarPantalla([this](const platform::TouchEvent& e) {
+    fToque(e);
+    return false;
+  });
 }
 
 void cCorrer::fQuitarSalto() {
@@ -254,9 +239,7 @@ void cCorrer::fToque(const platform::TouchEvent& e) {
 void cCorrer::fEmpezarArco() {
   motor().removeFrameHandler(m_arco);
   arco = reglas::ArcoSalto{};
-  m_arco = motor().addFrameHandler(
-      m_vida,
-      gameplay::fEnVida(shared_from_this(), [](cCorrer& c, const platform::FrameEvent&) { c.fPasoArco(); }));
+  m_arco = m_vida.fCadaFrame([this] { fPasoArco(); });
 }
 
 void cCorrer::fPasoArco() {
@@ -338,10 +321,8 @@ platform::TweenId cCorrer::fFundir(const platform::NodePtr& nodo, double alpha, 
   platform::TweenTo t;
   t.time = ms;
   t.alpha = alpha;
-  if (fin)
-    t.onComplete =
-        gameplay::fEnVida(shared_from_this(), [fin](cCorrer& c, const platform::NodePtr&) { (c.*fin)(); });
-  return motor().tweens().to(m_vida, nodo, std::move(t));
+  if (fin) return m_vida.fTween(nodo, std::move(t), [this, fin] { (this->*fin)(); });
+  return m_vida.fTween(nodo, std::move(t));
 }
 
 void cCorrer::fSonar(const core::Efecto& e) {
@@ -355,16 +336,15 @@ void cCorrer::fSonar(const core::ListaEfectos& e) {
 // --- the main step ---------------------------------------------------------------------------------
 
 gameplay::AccionesMiniJuego cCorrer::fAcciones() {
-  const auto self = shared_from_this();
   gameplay::AccionesMiniJuego a;
-  a.fBruveloAccion = gameplay::fEnVida(
-      self, [](cCorrer& c, gameplay::Accion accion, double, double, double) { c.fBruveloAccion(accion); });
-  a.fAnimPeces = gameplay::fEnVida(self, [](cCorrer& c, int indice) { c.fAnimPeces(indice); });
-  a.fDestructorClase = gameplay::fEnVida(self, [](cCorrer& c, gameplay::Motivo m) { c.fDestructorClase(m); });
-  a.fRecomenzar = gameplay::fEnVida(self, [](cCorrer& c, bool evento) { c.fRecomenzar(evento); });
+  a.fBruveloAccion =
+      m_vida.fLigar([this](gameplay::Accion accion, double, double, double) { fBruveloAccion(accion); });
+  a.fAnimPeces = m_vida.fLigar([this](int indice) { fAnimPeces(indice); });
+  a.fDestructorClase = m_vida.fLigar([this](gameplay::Motivo m) { fDestructorClase(m); });
+  a.fRecomenzar = m_vida.fLigar([this](bool evento) { fRecomenzar(evento); });
   a.sprites = sprites;
   a.ui = ui;
-  a.propietario = m_vida;
+  a.propietario = m_vida.fDuenio();
   return a;
 }
 
@@ -379,7 +359,7 @@ void cCorrer::fPasoObstaculos() {
 void cCorrer::fPasoColisiones() {
   gameplay::AccionesMiniJuego a;
   a.fBruveloAccion = fAcciones().fBruveloAccion;
-  a.propietario = m_vida;
+  a.propietario = m_vida.fDuenio();
   vidas = gameplay::fColision(true, bruvelo, obstaculos, checks, vidas, ui, *scrolls, 1, a).vidas;
 }
 
@@ -502,9 +482,7 @@ void cCorrer::fRecomenzar(bool evento) {
   platform::TweenTo t;
   t.time = 1000;
   t.alpha = 1;
-  t.onComplete = gameplay::fEnVida(shared_from_this(),
-                                   [](cCorrer& c, const platform::NodePtr&) { c.fFinFundidoCheck(); });
-  m_fundidoHeroe = motor().tweens().to(m_vida, b.grupo, std::move(t));
+  m_fundidoHeroe = m_vida.fTween(b.grupo, std::move(t), [this] { fFinFundidoCheck(); });
 }
 
 void cCorrer::fFinFundidoCheck() {
@@ -558,7 +536,7 @@ bool cCorrer::fDestructorClase(gameplay::Motivo motivo, std::optional<int>) {
   e.input().removeListener(m_toque);
   m_toque = {};
   gameplay::fCancelarTemporizadores(obstaculosBD);
-  m_vida = platform::makeLifetime();
+  m_vida.fSoltar();
   m_arco = m_percance = {};
 
   if (instancias) instancias->removeSelf();
@@ -568,20 +546,16 @@ bool cCorrer::fDestructorClase(gameplay::Motivo motivo, std::optional<int>) {
   scrolls->fDetenerPlanos(true);
   gameplay::fPararReactivarObstaculos(obstaculos, true);
 
-  const std::weak_ptr<cCorrer> yo = shared_from_this();
   if (motivo == Motivo::Ninguno || motivo == Motivo::Falso || motivo == Motivo::Pasado) {
-    resultados = fResultadosMostrados(*ui, 0, nivelReal, motivo == Motivo::Pasado, [yo] {
-      if (auto c = yo.lock()) c->fDestructorClase_final(Motivo::Ninguno);
-    });
+    resultados = fResultadosMostrados(*ui, 0, nivelReal, motivo == Motivo::Pasado,
+                                      m_vida.fLigar([this] { fDestructorClase_final(Motivo::Ninguno); }));
     return false;
   }
   if (cartel) cartel->fDestructorClase();
   cartel.reset();
   if (motivo == Motivo::NoPasado) {
     fSonar(sonidos->general.wawawa);
-    popup = fPanelGameOver([yo] {
-      if (auto c = yo.lock()) c->fDestructorClase_final(Motivo::NoPasado);
-    });
+    popup = fPanelGameOver(m_vida.fLigar([this] { fDestructorClase_final(Motivo::NoPasado); }));
     return false;
   }
   fDestructorClase_final(motivo);
@@ -596,11 +570,8 @@ void cCorrer::fDestructorClase_final(gameplay::Motivo motivo) {
   fSoltarBucle(sonidoEnemigo);
   fSoltarBucle(sonidos->rebobionado);
   PlanCierre plan;
-  const std::weak_ptr<cCorrer> yo = shared_from_this();
-  plan.fRetirar = [yo] {
-    if (auto c = yo.lock()) c->fRetirarEscena();
-  };
-  if (motivo == gameplay::Motivo::Ninguno) plan.fCarta = fCartaTrasResultados(yo, nivelReal);
+  plan.fRetirar = m_vida.fLigar([this] { fRetirarEscena(); });
+  if (motivo == gameplay::Motivo::Ninguno) plan.fCarta = fCartaTrasResultados(weak_from_this(), nivelReal);
   fCerrarMiniJuego(std::move(plan));
 }
 
@@ -610,7 +581,7 @@ void cCorrer::fRetirarEscena() {
   if (bruvelo.grupo) bruvelo.grupo->removeSelf();
   // The enemy's animator and the splash's end go with the scene's own token.
   motor().removeFrameHandler(m_animEnemigo);
-  m_vidaEscena = platform::makeLifetime();
+  m_vidaEscena.fSoltar();
   if (enemigos.base.sombra) enemigos.base.sombra->removeSelf();
   if (enemigos.base.cuerpo) enemigos.base.cuerpo->removeSelf();
   if (gorra) gorra->removeSelf();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
 #include "core/cSonidos.hpp"
 #include "gameplay/AccionesMiniJuego.hpp"
@@ -198,8 +199,8 @@ class cCorrer : public gameplay::MiniJuego, public std::enable_shared_from_this<
   void fSonar(const core::ListaEfectos& e);
   void fPisada();
 
-  platform::Lifetime m_vida = platform::makeLifetime();
-  platform::Lifetime m_vidaEscena = platform::makeLifetime();
+  core::Vida<cCorrer> m_vida{*this};
+  core::Vida<cCorrer> m_vidaEscena{*this};
   platform::ListenerId m_toque;
   platform::HandlerId m_arco;
   platform::HandlerId m_animEnemigo;

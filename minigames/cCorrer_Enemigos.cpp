@@ -14,9 +14,7 @@ namespace minigames {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 int fAzar(int desde, int hasta) {
   return motor().system().random(desde, hasta);
@@ -57,9 +55,7 @@ void cCorrer::fCrearEnemigo() {
     grupo->y = fila->enemigoY;
     e.base.cuerpo = grupo;
     e.esPulpo = true;
-    m_animEnemigo = motor().addFrameHandler(
-        m_vidaEscena, gameplay::fEnVida(shared_from_this(),
-                                        [](cCorrer& c, const platform::FrameEvent&) { c.fAnimarPulpo(); }));
+    m_animEnemigo = m_vidaEscena.fCadaFrame([this] { fAnimarPulpo(); });
   } else {
     auto sprite = d.newSprite(nullptr, set);
     sprite->prepare("carrera");
@@ -112,20 +108,17 @@ void cCorrer::fAnimarPulpo() {
   ola(e.pulpoPeque, 1, Onda::cos);
   ola(e.aguaPeque, 1, Onda::cos);
 
-  const auto self = shared_from_this();
   if (!e.animadoPeque) {
     e.animadoPeque = true;
-    e.pulpoPeque.sprite->addSpriteListener(
-        m_vidaEscena, gameplay::fEnVida(self, [](cCorrer& c, const platform::SpriteEvent& ev) {
-          if (ev.phase == platform::SpritePhase::Ended) c.fFinPulpoPeque();
-        }));
+    m_vidaEscena.fAlSprite(e.pulpoPeque.sprite, [this](const platform::SpriteEvent& ev) {
+      if (ev.phase == platform::SpritePhase::Ended) fFinPulpoPeque();
+    });
   }
   if (!e.animado) {
     e.animado = true;
-    grande.addSpriteListener(m_vidaEscena,
-                             gameplay::fEnVida(self, [](cCorrer& c, const platform::SpriteEvent& ev) {
-                               if (ev.phase == platform::SpritePhase::Ended) c.fFinPulpoGrande();
-                             }));
+    m_vidaEscena.fAlSprite(e.pulpoGrande.sprite, [this](const platform::SpriteEvent& ev) {
+      if (ev.phase == platform::SpritePhase::Ended) fFinPulpoGrande();
+    });
   }
 
   if (!e.atacando) {
@@ -199,20 +192,17 @@ void cCorrer::fAnimPeces(int indice) {
   sprite->prepare("pez_coleteo");
   sprite->play();
   auto id = std::make_shared<platform::ListenerId>();
-  *id = sprite->addSpriteListener(
-      m_vida, gameplay::fEnVida(shared_from_this(),
-                                [indice, id, vista = std::weak_ptr<gameplay::VistaObstaculo>(o.vista)](
-                                    cCorrer& c, const platform::SpriteEvent& ev) {
-                                  if (ev.phase != platform::SpritePhase::Ended) return;
-                                  if (ev.target) ev.target->removeSpriteListener(*id);
-                                  // The flap ends the fish's hang in the air, if it is still the same fish on
-                                  // screen.
-                                  gameplay::Obstaculo& pez = c.obstaculos.en(indice);
-                                  const auto v = vista.lock();
-                                  if (!v || pez.vista != v) return;
-                                  pez.count = -1;
-                                  if (v->sprite) v->sprite->prepare("pez");
-                                }));
+  *id = m_vida.fAlSprite(sprite, [this, indice, id, vista = std::weak_ptr<gameplay::VistaObstaculo>(o.vista)](
+                                     const platform::SpriteEvent& ev) {
+    if (ev.phase != platform::SpritePhase::Ended) return;
+    if (ev.target) ev.target->removeSpriteListener(*id);
+    // The flap ends the fish's hang in the air, if it is still the same fish on screen.
+    gameplay::Obstaculo& pez = obstaculos.en(indice);
+    const auto v = vista.lock();
+    if (!v || pez.vista != v) return;
+    pez.count = -1;
+    if (v->sprite) v->sprite->prepare("pez");
+  });
 }
 
 }  // namespace minigames

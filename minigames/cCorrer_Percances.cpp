@@ -7,19 +7,13 @@
 
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
-#include "minigames/EfectosMiniJuego.hpp"
 #include "minigames/cCorrer.hpp"
+#include "minigames/comun/MiniJuegoEfectos.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
-namespace {
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
-
-}  // namespace
+using gameplay::motor;
 
 void cCorrer::fHumo(double x, double y, int num, double dispersion, double anguloInicial, double incremento,
                     double escala, double velocidad, double multi) {
@@ -69,9 +63,7 @@ void cCorrer::fCaida() {
   m_giro = 50;
   m_velocidadCaida = 1;
   m_salpicado = false;
-  m_percance = motor().addFrameHandler(
-      m_vida,
-      gameplay::fEnVida(shared_from_this(), [](cCorrer& c, const platform::FrameEvent&) { c.fPasoCaida(); }));
+  m_percance = m_vida.fCadaFrame([this] { fPasoCaida(); });
 }
 
 void cCorrer::fPasoCaida() {
@@ -116,13 +108,11 @@ void cCorrer::fPasoCaida() {
           salpicadura->x = heroe.x;
           salpicadura->y = g.alto - salpicadura->height();
           salpicadura->play();
-          salpicadura->addSpriteListener(
-              m_vidaEscena,
-              gameplay::fEnVida(shared_from_this(), [](cCorrer& c, const platform::SpriteEvent& ev) {
-                if (ev.phase != platform::SpritePhase::Ended || !c.salpicadura) return;
-                c.salpicadura->removeSelf();
-                c.salpicadura.reset();
-              }));
+          m_vidaEscena.fAlSprite(salpicadura, [this](const platform::SpriteEvent& ev) {
+            if (ev.phase != platform::SpritePhase::Ended || !salpicadura) return;
+            salpicadura->removeSelf();
+            salpicadura.reset();
+          });
         }
       }
       if (conGorra) {
@@ -207,9 +197,7 @@ void cCorrer::fColision() {
   particulas->fNuevaExplosion(fParametrosEstrellas(*sprites, centro.x, centro.y));
   b.coordsExplosion = centro;
   m_fotogramas = 0;
-  m_percance = motor().addFrameHandler(
-      m_vida, gameplay::fEnVida(shared_from_this(),
-                                [](cCorrer& c, const platform::FrameEvent&) { c.fGolpeEtapaUno(); }));
+  m_percance = m_vida.fCadaFrame([this] { fGolpeEtapaUno(); });
 }
 
 void cCorrer::fGolpeEtapaUno() {
@@ -229,9 +217,7 @@ void cCorrer::fGolpeEtapaUno() {
   b.grupo->y = b.ySecur + 30;
   m_fotogramas = 0;
   m_poses = 0;
-  m_percance = motor().addFrameHandler(
-      m_vida, gameplay::fEnVida(shared_from_this(),
-                                [](cCorrer& c, const platform::FrameEvent&) { c.fGolpeEtapaDos(); }));
+  m_percance = m_vida.fCadaFrame([this] { fGolpeEtapaDos(); });
 }
 
 void cCorrer::fGolpeEtapaDos() {

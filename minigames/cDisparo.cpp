@@ -1,6 +1,7 @@
 #include "minigames/cDisparo.hpp"
 
 #include "core/cTexto.hpp"
+#include "gameplay/Comun.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
@@ -11,9 +12,7 @@ constexpr double kEsperaDisparo = 500;  ///< ms between two shots
 constexpr double kEsperaMenu = 1000;    ///< ms from the round's end to the level screen
 constexpr int kProbabilidad = 20;       ///< one chance in this many, each frame, of a pterodactyl
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 /// One line for a piece of the older game the gallery was built without.
 void fSinPieza(const char* pieza) {
@@ -30,13 +29,6 @@ int fObjetivo(const std::string& dificultad) {
 
 bool fSuperado(int enemigosMuertos, int objetivo) {
   return enemigosMuertos >= objetivo;
-}
-
-template <class Fn>
-auto cDisparo::fLigar(Fn fn) {
-  return [w = weak_from_this(), fn = std::move(fn)](const auto&... args) {
-    if (auto self = w.lock()) fn(*self, args...);
-  };
 }
 
 std::shared_ptr<cDisparo> cDisparo::nuevo(const std::string& dificultad, double segundos,
@@ -76,14 +68,12 @@ void cDisparo::fCargar(const std::string& dificultad, double segundos) {
     fSinPieza("interfaz");
   }
 
-  timer = e.timers().performWithDelay(m_vida, segundos * 1000,
-                                      fLigar([](cDisparo& s, const platform::TimerEvent&) { s.fin(); }));
-  m_toque = e.input().addTouchListener(m_vida, [w = weak_from_this()](const platform::TouchEvent& t) {
-    if (auto s = w.lock()) s->touch(t);
+  timer = m_vida.fTemporizador(segundos * 1000, [this] { fin(); });
+  m_toque = m_vida.fAlTocarPantalla([this](const platform::TouchEvent& t) {
+    touch(t);
     return false;
   });
-  m_frame =
-      e.addFrameHandler(m_vida, fLigar([](cDisparo& s, const platform::FrameEvent&) { s.enterFrame(); }));
+  m_frame = m_vida.fCadaFrame([this] { enterFrame(); });
 }
 
 void cDisparo::enterFrame() {
@@ -101,8 +91,7 @@ void cDisparo::enterFrame() {
     finJuego = true;
     e.timers().cancel(timer);
     for (auto& t : enemigos) t->pararMov();
-    e.timers().performWithDelay(m_vida, kEsperaMenu,
-                                fLigar([](cDisparo& s, const platform::TimerEvent&) { s.volverAMenu(); }));
+    m_vida.fTemporizador(kEsperaMenu, [this] { volverAMenu(); });
   }
 }
 
@@ -111,8 +100,7 @@ void cDisparo::touch(const platform::TouchEvent& t) {
   if (m_piezas.bala)
     if (auto b = m_piezas.bala(t.x, t.y)) balas.push_back(std::move(b));
   disparar = false;
-  motor().timers().performWithDelay(
-      m_vida, kEsperaDisparo, fLigar([](cDisparo& s, const platform::TimerEvent&) { s.activarDisparo(); }));
+  m_vida.fTemporizador(kEsperaDisparo, [this] { activarDisparo(); });
 }
 
 void cDisparo::activarDisparo() {
@@ -130,8 +118,7 @@ void cDisparo::fin() {
     core::G().puntuacion += enemigosMuertos;
     e.log().line("Puntuacion: " + core::fNumeroTexto(core::G().puntuacion));
   }
-  e.timers().performWithDelay(m_vida, kEsperaMenu,
-                              fLigar([](cDisparo& s, const platform::TimerEvent&) { s.volverAMenu(); }));
+  m_vida.fTemporizador(kEsperaMenu, [this] { volverAMenu(); });
 }
 
 void cDisparo::volverAMenu() {
@@ -151,7 +138,7 @@ void cDisparo::destructor() {
   e.removeFrameHandler(m_frame);
   // The round's timer and any wait still pending go with the gallery: none of them may run on it.
   e.timers().cancel(timer);
-  m_vida.reset();
+  m_vida.fSoltar();
   finJuego = false;
   gameOver = false;
   if (grupo) grupo->removeSelf();

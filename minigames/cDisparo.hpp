@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Globals.hpp"
+#include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
 #include "platform/Types.hpp"
 #include "platform/display/Display.hpp"
@@ -96,12 +97,9 @@ class cDisparo : public core::Objeto, public std::enable_shared_from_this<cDispa
   void enterFrame();
   void volverAMenu();
   void activarDisparo();
-  /// `fn` as a callback that runs only while the gallery exists.
-  template <class Fn>
-  auto fLigar(Fn fn);
 
   PiezasDisparo m_piezas;
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cDisparo> m_vida{*this};
   platform::HandlerId m_frame;
   platform::ListenerId m_toque;
 };

@@ -6,21 +6,18 @@
 #include "core/cCalculos.hpp"
 #include "core/cTexto.hpp"
 #include "gameplay/Comun.hpp"
-#include "minigames/CapasMiniJuego.hpp"
-#include "minigames/CierreMiniJuego.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCapas.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
 namespace {
 
-using gameplay::fEnVida;
 using gameplay::Motivo;
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 /// The keys the hunt loads, in its order; "bruvelo2" loads nothing in this edition.
 constexpr const char* kClaves[] = {"bruvelo2",    "pez",    "patos",     "pterodaptilo", "obstaculos1",
@@ -67,7 +64,7 @@ std::shared_ptr<cDisparos> cDisparos::nuevo(int nivel, int nivelReal, int dificu
   d->fCapas();
   d->popup = gameplay::cPopUp::new2({{"PopUp_1_N2.png", "PopUp_2_N2.png"}, std::nullopt},
                                     {50, 50, 50, 200, 230, 230, 230, 255}, {600, 0, 0, false},
-                                    fEnVida(d, [](cDisparos& s) { s.fPopUp(); }));
+                                    d->m_vida.fLigar([s = d.get()] { s->fPopUp(); }));
   return d;
 }
 
@@ -97,9 +94,7 @@ void cDisparos::fCargarEscenario(int dificultadArg) {
   ui->fActualizarPatos(dificultad.patos);  // counts down from the allowance
   fCrear_Planos_Scroll();
   fCrear_Escenario();
-  tiempo = motor().timers().performWithDelay(
-      m_vida, kTic,
-      fEnVida(shared_from_this(), [](cDisparos& s, const platform::TimerEvent&) { s.fReloj(); }));
+  tiempo = m_vida.fTemporizador(kTic, [this] { fReloj(); });
 }
 
 void cDisparos::fCrear_Planos_Scroll() {
@@ -155,18 +150,16 @@ void cDisparos::fCrear_Escenario() {
   perro.cola->y = perro.sprite->y - 30;
   perro.cola->play();
 
-  const auto self = shared_from_this();
   EntornoPez entorno;
   entorno.sprites = sprites;
-  entorno.vida = m_vida;
-  entorno.fCuadrado = fEnVida(self, [](cDisparos& s) { return s.disparo.areaColision; });
-  entorno.fCobrar = fEnVida(self, [](cDisparos& s) {
-    s.ui->fActualizarMonedas(2);
-    if (s.sonidos) core::cAudio::fReproducirEfecto(s.sonidos->general.moneda, true, true);
+  entorno.fCuadrado = m_vida.fLigar([this] { return disparo.areaColision; });
+  entorno.fCobrar = m_vida.fLigar([this] {
+    ui->fActualizarMonedas(2);
+    if (sonidos) core::cAudio::fReproducirEfecto(sonidos->general.moneda, true, true);
   });
-  entorno.fSalpicon = fEnVida(self, [](cDisparos& s, double x, double y) {
-    s.fSalpicadura(x, y);
-    s.fEfecto(&SonidosCaza::pez);
+  entorno.fSalpicon = m_vida.fLigar([this](double x, double y) {
+    fSalpicadura(x, y);
+    fEfecto(&SonidosCaza::pez);
   });
   pez = PezDisparos::nuevo(std::move(entorno));
 
@@ -218,14 +211,11 @@ void cDisparos::fPopUp() {
 }
 
 void cDisparos::fRegistrarJuego() {
-  const auto self = shared_from_this();
-  platform::Engine& e = motor();
-  m_paso = e.addFrameHandler(
-      m_vida, fEnVida(self, [](cDisparos& s, const platform::FrameEvent&) { s.fPasoPrincipal(); }));
-  m_toque = e.input().addTouchListener(m_vida, fEnVida(self, [](cDisparos& s, const platform::TouchEvent& t) {
-                                         s.touch(t);
-                                         return false;
-                                       }));
+  m_paso = m_vida.fCadaFrame([this] { fPasoPrincipal(); });
+  m_toque = m_vida.fAlTocarPantalla([this](const platform::TouchEvent& t) {
+    touch(t);
+    return false;
+  });
 }
 
 void cDisparos::fQuitarJuego() {
@@ -238,9 +228,7 @@ void cDisparos::fQuitarJuego() {
 void cDisparos::fReloj() {
   const core::Globals& g = core::G();
   if (!bruvelo.reinicio && g.run) ui->fActualizarTiempo(-1);
-  tiempo = motor().timers().performWithDelay(
-      m_vida, kTic,
-      fEnVida(shared_from_this(), [](cDisparos& s, const platform::TimerEvent&) { s.fReloj(); }));
+  tiempo = m_vida.fTemporizador(kTic, [this] { fReloj(); });
   // The kills are compared only now: shooting the target early does not end the round.
   if (fMuestra(ui->links.tiempo_texto, "00")) fFinRonda();
 }
@@ -454,13 +442,12 @@ void cDisparos::fSalpicadura(double x, double y) {
   s->x = x;
   s->y = y;
   salpicaduras.push_back(s);
-  fReproducirHastaFin(s, "salpicadura", m_vida,
-                      fEnVida(shared_from_this(), [w = platform::NodeRef(s)](cDisparos& d) {
-                        const auto n = w.lock();
-                        if (!n) return;
-                        n->removeSelf();
-                        std::erase_if(d.salpicaduras, [&n](const platform::SpritePtr& p) { return p == n; });
-                      }));
+  fReproducirHastaFin(s, "salpicadura", m_vida.fDuenio(), m_vida.fLigar([this, w = platform::NodeRef(s)] {
+    const auto n = w.lock();
+    if (!n) return;
+    n->removeSelf();
+    std::erase_if(salpicaduras, [&n](const platform::SpritePtr& p) { return p == n; });
+  }));
 }
 
 void cDisparos::touch(const platform::TouchEvent& t) {
@@ -477,8 +464,8 @@ void cDisparos::touch(const platform::TouchEvent& t) {
 void cDisparos::fApuntar() {
   disparo.ok = 2;
   bruvelo.finApuntado =
-      fReproducirHastaFin(bruvelo.sprite, "bruvelo_apuntando_" + std::to_string(disparo.sector), m_vida,
-                          fEnVida(shared_from_this(), [](cDisparos& s) { s.fDisparar(); }));
+      fReproducirHastaFin(bruvelo.sprite, "bruvelo_apuntando_" + std::to_string(disparo.sector),
+                          m_vida.fDuenio(), m_vida.fLigar([this] { fDisparar(); }));
 }
 
 void cDisparos::fDisparar() {
@@ -495,10 +482,10 @@ void cDisparos::fDisparar() {
   bruvelo.humo->y = bruvelo.sprite->y + h.dy;
   bruvelo.humo->rotation = h.rotacion;
   bruvelo.humo->isVisible = true;
-  fReproducirHastaFin(bruvelo.humo, "humo_escopeta", m_vida,
-                      fEnVida(shared_from_this(), [w = platform::NodeRef(bruvelo.humo)](cDisparos& s) {
-                        if (!s.bruvelo.humo || s.bruvelo.humo != w.lock()) return;
-                        s.fQuitarHumo();
+  fReproducirHastaFin(bruvelo.humo, "humo_escopeta", m_vida.fDuenio(),
+                      m_vida.fLigar([this, w = platform::NodeRef(bruvelo.humo)] {
+                        if (!bruvelo.humo || bruvelo.humo != w.lock()) return;
+                        fQuitarHumo();
                       }));
 
   disparo.ok = 5;
@@ -568,8 +555,8 @@ void cDisparos::fPasoPerro() {
   perro.ladridos = azar.random(1, 3);
   if (caza) core::cAudio::fReproducirEfecto(caza->ladrido, true, true);
   perro.finLadrido = fReproducirHastaFin(perro.sprite, "perro_ladrando" + std::to_string(perro.ladridos),
-                                         m_vida, fEnVida(shared_from_this(), [](cDisparos& s) {
-                                           PerroDisparos& p = s.perro;
+                                         m_vida.fDuenio(), m_vida.fLigar([this] {
+                                           PerroDisparos& p = perro;
                                            p.finLadrido = {};
                                            p.cola->isVisible = true;
                                            p.sprite->prepare("perro_sin_cola");
@@ -624,9 +611,7 @@ void cDisparos::fReinicio() {
   if (r.hierbajo >= 1 && r.hierbajo <= static_cast<int>(hierbajos.size()))
     hierbajos[static_cast<std::size_t>(r.hierbajo) - 1].sprite->x = r.xSecur;
   esperaReinicio = 0;
-  m_espera = motor().addFrameHandler(
-      m_vida,
-      fEnVida(shared_from_this(), [](cDisparos& s, const platform::FrameEvent&) { s.fPasoEspera(); }));
+  m_espera = m_vida.fCadaFrame([this] { fPasoEspera(); });
 }
 
 void cDisparos::fPasoEspera() {
@@ -658,20 +643,18 @@ bool cDisparos::fDestructorClase(Motivo motivo, std::optional<int>) {
   if (pez) pez->fParar();
   e.removeFrameHandler(m_espera);
   e.timers().cancel(tiempo);
-  const auto self = shared_from_this();
 
   if (motivo == Motivo::Ninguno || motivo == Motivo::Pasado) {
     // The signs stay under the results.
-    resultados =
-        fResultadosMostrados(*ui, 0, nivelReal, motivo == Motivo::Pasado,
-                             fEnVida(self, [](cDisparos& s) { s.fDestructorClase_final(Motivo::Ninguno); }));
+    resultados = fResultadosMostrados(*ui, 0, nivelReal, motivo == Motivo::Pasado,
+                                      m_vida.fLigar([this] { fDestructorClase_final(Motivo::Ninguno); }));
     return false;
   }
   if (cartel) cartel->fDestructorClase();
   cartel.reset();
   if (motivo == Motivo::NoPasado) {
     fPausarSprites(true);
-    popup = fPanelGameOver(fEnVida(self, [](cDisparos& s) { s.fDestructorClase_final(Motivo::NoPasado); }));
+    popup = fPanelGameOver(m_vida.fLigar([this] { fDestructorClase_final(Motivo::NoPasado); }));
     return false;
   }
   fDestructorClase_final(motivo);
@@ -681,7 +664,7 @@ bool cDisparos::fDestructorClase(Motivo motivo, std::optional<int>) {
 void cDisparos::fDestructorClase_final(Motivo motivo) {
   if (core::G().musica && sonidos) fSoltarBucle(sonidos->ost);
   PlanCierre plan;
-  plan.fRetirar = fEnVida(shared_from_this(), [](cDisparos& s) { s.fRetirarTodo(); });
+  plan.fRetirar = m_vida.fLigar([this] { fRetirarTodo(); });
   if (motivo == Motivo::Ninguno && resultados)
     plan.fCarta = [r = resultados] { return r->fDestructorClase(); };
   fCerrarMiniJuego(std::move(plan));
@@ -710,7 +693,7 @@ void cDisparos::fRetirarTodo() {
   salpicaduras.clear();
   fRetirarPiezas(cartel, particulas, ui, scrolls);
   // Nothing the hunt registered runs after this.
-  m_vida.reset();
+  m_vida.fSoltar();
 }
 
 void cDisparos::fEfecto(core::Efecto SonidosCaza::*clave) {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
 #include "core/cSonidos.hpp"
 #include "gameplay/MiniJuego.hpp"
@@ -175,7 +176,7 @@ class cDisparos : public gameplay::MiniJuego, public std::enable_shared_from_thi
   void fRetirarTodo();
   void fEfecto(core::Efecto SonidosCaza::*clave);
 
-  platform::Lifetime m_vida = platform::makeLifetime();
+  core::Vida<cDisparos> m_vida{*this};
   platform::HandlerId m_paso, m_espera;
   platform::ListenerId m_toque;
   bool m_pausado = false;

@@ -8,20 +8,18 @@
 #include "gameplay/cColision.hpp"
 #include "gameplay/cGenerarObstaculos.hpp"
 #include "gameplay/cTipos.hpp"
-#include "minigames/CapasMiniJuego.hpp"
-#include "minigames/CierreMiniJuego.hpp"
-#include "minigames/EfectosMiniJuego.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
-#include "minigames/ReglasMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCapas.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
+#include "minigames/comun/MiniJuegoEfectos.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
+#include "minigames/comun/MiniJuegoReglas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 constexpr const char* kClaves[] = {
     "bruvelo8", "motor",     "patos",     "islas", "salpicadura", "salpicadura_grande",
@@ -93,7 +91,7 @@ std::shared_ptr<cHelicoptero_2> cHelicoptero_2::nuevo(int nivel, int nivelReal, 
   h->fCapas();
   h->popup = gameplay::cPopUp::new2({{"PopUp_1_N8.png", "PopUp_2_N8.png"}, std::nullopt},
                                     {50, 50, 50, 200, 230, 230, 230, 255}, {600, 0, 0, false},
-                                    gameplay::fEnVida(h, [](cHelicoptero_2& c) { c.fPopUp(); }));
+                                    h->m_vida.fLigar([c = h.get()] { c->fPopUp(); }));
   return h;
 }
 
@@ -159,17 +157,16 @@ void cHelicoptero_2::fAbandonar() {
   if (instancias) instancias->removeSelf();
   particulas.reset();
   if (spritesBase) spritesBase->fDescargarSprites();
-  fVolverATarjetas(m_vidaEscena, nivelReal);
+  fVolverATarjetas(m_vidaEscena.fDuenio(), nivelReal);
 }
 
 void cHelicoptero_2::fCargar_Personajes() {
   fCrearHeroe();
   fBucles();
-  m_toque = motor().input().addTouchListener(
-      m_vida, gameplay::fEnVida(shared_from_this(), [](cHelicoptero_2& c, const platform::TouchEvent& e) {
-        c.fToque(e);
-        return false;
-      }));
+  m_toque = m_vida.fAlTocarPantalla([this](const platform::TouchEvent& e) {
+    fToque(e);
+    return false;
+  });
 }
 
 void cHelicoptero_2::fCrearHeroe() {
@@ -247,13 +244,9 @@ void cHelicoptero_2::fPopUp() {
   if (terminado) return;
   core::Globals& g = core::G();
   g.run = true;
-  const auto self = shared_from_this();
   platform::Engine& e = motor();
-  m_paso = e.addFrameHandler(
-      m_vida,
-      gameplay::fEnVida(self, [](cHelicoptero_2& c, const platform::FrameEvent&) { c.fPasoPrincipal(); }));
-  m_capas = e.addFrameHandler(
-      m_vida, gameplay::fEnVida(self, [](cHelicoptero_2& c, const platform::FrameEvent&) { c.fCapas(); }));
+  m_paso = m_vida.fCadaFrame([this] { fPasoPrincipal(); });
+  m_capas = m_vida.fCadaFrame([this] { fCapas(); });
   ui->fActivarPausa(true);
   if (g.musica) e.audio().resume(bruvelo.ost);
   if (g.sonidos) e.audio().resume(bruvelo.sonidoLento);
@@ -274,16 +267,14 @@ void cHelicoptero_2::fToque(const platform::TouchEvent& e) {
 // --- the main step ---------------------------------------------------------------------------------
 
 gameplay::AccionesMiniJuego cHelicoptero_2::fAcciones() {
-  const auto self = shared_from_this();
   gameplay::AccionesMiniJuego a;
-  a.fBruveloAccion = gameplay::fEnVida(self, [](cHelicoptero_2& c, gameplay::Accion accion, double x,
-                                                double y, double) { c.fBruveloAccion(accion, x, y); });
-  a.fDestructorClase =
-      gameplay::fEnVida(self, [](cHelicoptero_2& c, gameplay::Motivo m) { c.fDestructorClase(m); });
-  a.fRecomenzar = gameplay::fEnVida(self, [](cHelicoptero_2& c, bool evento) { c.fRecomenzar(evento); });
+  a.fBruveloAccion = m_vida.fLigar(
+      [this](gameplay::Accion accion, double x, double y, double) { fBruveloAccion(accion, x, y); });
+  a.fDestructorClase = m_vida.fLigar([this](gameplay::Motivo m) { fDestructorClase(m); });
+  a.fRecomenzar = m_vida.fLigar([this](bool evento) { fRecomenzar(evento); });
   a.sprites = sprites;
   a.ui = ui;
-  a.propietario = m_vida;
+  a.propietario = m_vida.fDuenio();
   return a;
 }
 
@@ -320,13 +311,11 @@ void cHelicoptero_2::fPasoObstaculos() {
 }
 
 void cHelicoptero_2::fPasoColisiones() {
-  const auto self = shared_from_this();
   gameplay::AccionesMiniJuego a;
   a.fBruveloAccion = fAcciones().fBruveloAccion;
-  a.fGasolina =
-      gameplay::fEnVida(self, [](cHelicoptero_2& c, double incremento) { return c.fGasolina(incremento); });
-  a.fPlumasExplosion = gameplay::fEnVida(self, [](cHelicoptero_2& c) { c.fPlumasExplosion(); });
-  a.propietario = m_vida;
+  a.fGasolina = m_vida.fLigar([this](double incremento) { return fGasolina(incremento); });
+  a.fPlumasExplosion = m_vida.fLigar([this] { fPlumasExplosion(); });
+  a.propietario = m_vida.fDuenio();
   const auto planos = scrolls;
   vidas = gameplay::fColision(false, bruvelo, obstaculos, checks, vidas, ui, *planos, 2, a).vidas;
 }
@@ -460,26 +449,22 @@ bool cHelicoptero_2::fDestructorClase(gameplay::Motivo motivo, std::optional<int
   e.timers().cancel(temporizador);
   temporizador = {};
   gameplay::fCancelarTemporizadores(obstaculosBD);
-  m_vida = platform::makeLifetime();
+  m_vida.fSoltar();
 
   if (instancias) instancias->removeSelf();
   instancias.reset();
   gameplay::fPararReactivarObstaculos(obstaculos, true);
 
-  const std::weak_ptr<cHelicoptero_2> yo = shared_from_this();
   if (motivo == Motivo::Ninguno || motivo == Motivo::Falso || motivo == Motivo::Pasado) {
-    resultados = fResultadosMostrados(*ui, 0, nivelReal, motivo == Motivo::Pasado, [yo] {
-      if (auto c = yo.lock()) c->fDestructorClase_final(Motivo::Ninguno);
-    });
+    resultados = fResultadosMostrados(*ui, 0, nivelReal, motivo == Motivo::Pasado,
+                                      m_vida.fLigar([this] { fDestructorClase_final(Motivo::Ninguno); }));
     return false;
   }
   if (cartel) cartel->fDestructorClase();
   cartel.reset();
   if (motivo == Motivo::NoPasado) {
     // Unlike the other minigames, no failure sound.
-    popup = fPanelGameOver([yo] {
-      if (auto c = yo.lock()) c->fDestructorClase_final(Motivo::NoPasado);
-    });
+    popup = fPanelGameOver(m_vida.fLigar([this] { fDestructorClase_final(Motivo::NoPasado); }));
     return false;
   }
   fDestructorClase_final(motivo);
@@ -494,11 +479,8 @@ void cHelicoptero_2::fDestructorClase_final(gameplay::Motivo motivo) {
   fSoltarBucle(bruvelo.sonidoLento);
   fSoltarBucle(sonidos->rebobionado);
   PlanCierre plan;
-  const std::weak_ptr<cHelicoptero_2> yo = shared_from_this();
-  plan.fRetirar = [yo] {
-    if (auto c = yo.lock()) c->fRetirarEscena();
-  };
-  if (motivo == gameplay::Motivo::Ninguno) plan.fCarta = fCartaTrasResultados(yo, nivelReal);
+  plan.fRetirar = m_vida.fLigar([this] { fRetirarEscena(); });
+  if (motivo == gameplay::Motivo::Ninguno) plan.fCarta = fCartaTrasResultados(weak_from_this(), nivelReal);
   fCerrarMiniJuego(std::move(plan));
 }
 
@@ -506,7 +488,7 @@ void cHelicoptero_2::fRetirarEscena() {
   if (fondoPeriodico) fondoPeriodico->removeSelf();
   if (bruvelo.grupo) bruvelo.grupo->removeSelf();
   // The splashes' ends go with the scene's own token.
-  m_vidaEscena = platform::makeLifetime();
+  m_vidaEscena.fSoltar();
   if (salpicadura) salpicadura->removeSelf();
   salpicadura.reset();
   if (flash) flash->removeSelf();

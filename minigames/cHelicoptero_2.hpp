@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
 #include "core/cSonidos.hpp"
 #include "gameplay/AccionesMiniJuego.hpp"
@@ -171,8 +172,8 @@ class cHelicoptero_2 : public gameplay::MiniJuego, public std::enable_shared_fro
   /// The opening and respawn signs: fading in letter by letter at the screen's centre.
   void fLetrero(const std::string& texto);
 
-  platform::Lifetime m_vida = platform::makeLifetime();
-  platform::Lifetime m_vidaEscena = platform::makeLifetime();
+  core::Vida<cHelicoptero_2> m_vida{*this};
+  core::Vida<cHelicoptero_2> m_vidaEscena{*this};
   platform::ListenerId m_toque;
   platform::HandlerId m_paso, m_capas, m_choque;
   platform::TweenId m_respawn;

@@ -8,20 +8,14 @@
 
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
-#include "minigames/EfectosMiniJuego.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/cHelicoptero_2.hpp"
+#include "minigames/comun/MiniJuegoEfectos.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
-namespace {
-
-platform::Engine& motor() {
-  return core::plataforma();
-}
-
-}  // namespace
+using gameplay::motor;
 
 void cHelicoptero_2::fSonar(const core::Efecto& e) {
   core::cAudio::fReproducirEfecto(e);
@@ -49,23 +43,20 @@ platform::SpritePtr cHelicoptero_2::fSalpicadura(const char* campo, const char* 
   salpicadura = s;
   auto primero = std::make_shared<bool>(true);
   const std::weak_ptr<platform::Sprite> cual = s;
-  s->addSpriteListener(
-      m_vidaEscena,
-      gameplay::fEnVida(shared_from_this(),
-                        [cual, primero, alPrimero = std::move(alPrimero), alFinal = std::move(alFinal)](
-                            cHelicoptero_2& c, const platform::SpriteEvent& ev) {
-                          const auto sprite = cual.lock();
-                          if (!sprite) return;
-                          if (ev.phase == platform::SpritePhase::Next) {
-                            if (*primero && alPrimero) alPrimero();
-                            *primero = false;
-                            return;
-                          }
-                          sprite->removeSelf();
-                          // Three splashes share the slot: a newer one stays in it.
-                          if (c.salpicadura == sprite) c.salpicadura.reset();
-                          if (alFinal) alFinal();
-                        }));
+  m_vidaEscena.fAlSprite(s, [this, cual, primero, alPrimero = std::move(alPrimero),
+                             alFinal = std::move(alFinal)](const platform::SpriteEvent& ev) {
+    const auto sprite = cual.lock();
+    if (!sprite) return;
+    if (ev.phase == platform::SpritePhase::Next) {
+      if (*primero && alPrimero) alPrimero();
+      *primero = false;
+      return;
+    }
+    sprite->removeSelf();
+    // Three splashes share the slot: a newer one stays in it.
+    if (salpicadura == sprite) salpicadura.reset();
+    if (alFinal) alFinal();
+  });
   return s;
 }
 
@@ -107,32 +98,24 @@ void cHelicoptero_2::fAgua() {
   // The bank's `helicoptero` group, with its `salpicon`, is not in this edition.
   b.grupo->isVisible = false;
   fVibrar();
-  const std::weak_ptr<cHelicoptero_2> yo = shared_from_this();
-  const platform::SpritePtr s = fSalpicadura(
-      "efecto_salpicadura_grande", "salpicadura", 0, 0,
-      [yo] {
-        if (auto c = yo.lock()) c->bruvelo.piloto->isVisible = false;
-      },
-      [yo] {
-        if (auto c = yo.lock()) c->fFinPercance();
-      });
+  const platform::SpritePtr s = fSalpicadura("efecto_salpicadura_grande", "salpicadura", 0, 0,
+                                             m_vida.fLigar([this] { bruvelo.piloto->isVisible = false; }),
+                                             m_vida.fLigar([this] { fFinPercance(); }));
   s->x = b.grupo->x + b.piloto->x + 80;
   s->y = g.alto - s->height() + 80;
   s->isVisible = false;
   // Every new frame of the splash carries it 20 px on.
-  s->addSpriteListener(m_vidaEscena,
-                       [cual = std::weak_ptr<platform::Sprite>(s)](const platform::SpriteEvent& ev) {
-                         if (ev.phase != platform::SpritePhase::Next) return;
-                         if (auto sprite = cual.lock()) sprite->x += 20;
-                       });
-  temporizador = motor().timers().performWithDelay(
-      m_vida, 50, [cual = std::weak_ptr<platform::Sprite>(s), yo](const platform::TimerEvent&) {
-        const auto sprite = cual.lock();
-        if (!sprite) return;
-        sprite->isVisible = true;
-        sprite->play();
-        if (auto c = yo.lock()) c->temporizador = {};
-      });
+  m_vidaEscena.fAlSprite(s, [cual = std::weak_ptr<platform::Sprite>(s)](const platform::SpriteEvent& ev) {
+    if (ev.phase != platform::SpritePhase::Next) return;
+    if (auto sprite = cual.lock()) sprite->x += 20;
+  });
+  temporizador = m_vida.fTemporizador(50, [this, cual = std::weak_ptr<platform::Sprite>(s)] {
+    const auto sprite = cual.lock();
+    if (!sprite) return;
+    sprite->isVisible = true;
+    sprite->play();
+    temporizador = {};
+  });
 }
 
 void cHelicoptero_2::fColision(double x, double y) {
@@ -157,9 +140,7 @@ void cHelicoptero_2::fColision(double x, double y) {
 
   m_fotogramas = 0;
   motor().removeFrameHandler(m_choque);
-  m_choque = motor().addFrameHandler(
-      m_vida, gameplay::fEnVida(shared_from_this(),
-                                [](cHelicoptero_2& c, const platform::FrameEvent&) { c.fChoqueEtapaUno(); }));
+  m_choque = m_vida.fCadaFrame([this] { fChoqueEtapaUno(); });
 }
 
 void cHelicoptero_2::fChoqueEtapaUno() {
@@ -175,9 +156,7 @@ void cHelicoptero_2::fChoqueEtapaUno() {
   m_fotogramas = 0;
   m_etapa = 0;
   m_pasoCaida = 1;
-  m_choque = motor().addFrameHandler(
-      m_vida, gameplay::fEnVida(shared_from_this(),
-                                [](cHelicoptero_2& h, const platform::FrameEvent&) { h.fChoqueEtapaDos(); }));
+  m_choque = m_vida.fCadaFrame([this] { fChoqueEtapaDos(); });
 }
 
 void cHelicoptero_2::fChoqueEtapaDos() {
@@ -209,7 +188,6 @@ void cHelicoptero_2::fChoqueEtapaDos() {
 void cHelicoptero_2::fEtapa() {
   HeroeHelicoptero& b = bruvelo;
   platform::Group& heroe = *b.grupo;
-  const std::weak_ptr<cHelicoptero_2> yo = shared_from_this();
   switch (m_etapa) {
     case 0:
       // The broken helicopter: the rotor shows the wreck, the pilot is ready to let go.
@@ -248,10 +226,7 @@ void cHelicoptero_2::fEtapa() {
       break;
     case 11:
       // The rotor lands 20 px back; its splash ends the mishap.
-      if (fCaerAlAgua(b.rotor, -20, [yo] {
-            if (auto c = yo.lock()) c->fFinPercance();
-          }))
-        m_etapa = 12;
+      if (fCaerAlAgua(b.rotor, -20, m_vida.fLigar([this] { fFinPercance(); }))) m_etapa = 12;
       break;
     case 6:
     case 7:
@@ -329,9 +304,7 @@ void cHelicoptero_2::fRecomenzar(bool evento) {
   platform::TweenTo t;
   t.time = 1000;
   t.alpha = 1;
-  t.onComplete = gameplay::fEnVida(shared_from_this(),
-                                   [](cHelicoptero_2& c, const platform::NodePtr&) { c.fFinRespawn(); });
-  m_respawn = motor().tweens().to(m_vida, b.grupo, std::move(t));
+  m_respawn = m_vida.fTween(b.grupo, std::move(t), [this] { fFinRespawn(); });
 }
 
 void cHelicoptero_2::fFinRespawn() {

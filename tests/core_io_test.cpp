@@ -16,6 +16,7 @@
 #include "core/cIO.hpp"
 #include "platform/runtime/Engine.hpp"
 #include "tests/support/FileFaults.hpp"
+#include "tests/support/FrameworkRig.hpp"
 #include "tests/support/ServicesFixtures.hpp"
 #include "tests/support/TestRig.hpp"
 
@@ -26,17 +27,9 @@ namespace fs = std::filesystem;
 
 /// A fresh documents folder with the globals at their start values; the game's "[+]" lines are kept
 /// apart from the platform's own.
-class Documentos {
+class Documentos : public framework_rig::Marco {
  public:
-  Documentos() {
-    fReiniciarGlobales();
-    G().engine = &rig.engine();
-    rig.engine().log().clear();
-  }
-  ~Documentos() {
-    fReiniciarGlobales();
-    G().engine = nullptr;
-  }
+  Documentos() : Marco(Recursos::Propios) {}
 
   fs::path ruta(const std::string& nombre) { return fs::path(rig.engine().files().folder()) / nombre; }
   void poner(const std::string& nombre, const std::string& texto) {
@@ -53,8 +46,6 @@ class Documentos {
       if (l.rfind("[+]", 0) == 0) r.push_back(l);
     return r;
   }
-
-  testing_rig::TestRig rig;
 };
 
 std::string texto(const cIO::Opciones& o) {

@@ -23,6 +23,7 @@
 #include "core/cRandom.hpp"
 #include "core/cSonidos.hpp"
 #include "platform/runtime/Engine.hpp"
+#include "tests/support/FrameworkRig.hpp"
 #include "tests/support/LoopbackServer.hpp"
 #include "tests/support/ServicesFixtures.hpp"
 #include "tests/support/TestRig.hpp"
@@ -246,17 +247,8 @@ TEST(CoreGlobales, WhatAResetLetsGoCanStillReachThePlatform) {
 }
 
 /// The rig with the globals at their start values.
-struct Juego {
-  Juego() {
-    fReiniciarGlobales();
-    G().engine = &rig.engine();
-    rig.engine().log().clear();
-  }
-  ~Juego() {
-    fReiniciarGlobales();
-    G().engine = nullptr;
-  }
-  TestRig rig;
+struct Juego : framework_rig::Marco {
+  Juego() : Marco(Recursos::Propios) {}
 };
 
 // ---- cFps ------------------------------------------------------------------------------------------

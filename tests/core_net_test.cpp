@@ -17,6 +17,7 @@
 #include "core/cAnalytics.hpp"
 #include "core/cFacebook.hpp"
 #include "platform/runtime/Engine.hpp"
+#include "tests/support/FrameworkRig.hpp"
 #include "tests/support/LoopbackServer.hpp"
 #include "tests/support/ServicesFixtures.hpp"
 #include "tests/support/TestRig.hpp"
@@ -41,15 +42,9 @@ class Red {
         host(Ajustes::kAnalyticsHost, "bruvelo.prueba.example"),
         referrer(Ajustes::kAnalyticsReferrer, "https://www.vusquel.example/portada?a=1&b=2"),
         account(Ajustes::kAnalyticsAccount, "UA-1234-5") {
-    fReiniciarGlobales();
-    G().engine = &rig.engine();
     Ajustes::fDefinirAjustes();
     rig.engine().system().setWallClock([] { return static_cast<std::time_t>(kAhora); });
     rig.engine().log().clear();
-  }
-  ~Red() {
-    fReiniciarGlobales();
-    G().engine = nullptr;
   }
 
   /// Steps frames until a line starting with `inicio` is logged; that line, or nothing.
@@ -75,7 +70,8 @@ class Red {
   };
   LoopbackServer server;
   Ajuste endpoint, host, referrer, account;
-  testing_rig::TestRig rig;
+  framework_rig::Marco marco{framework_rig::Marco::Recursos::Propios};  ///< made once the settings are set
+  testing_rig::TestRig& rig = marco.rig;
 };
 
 std::string decodificar(const std::string& s) {

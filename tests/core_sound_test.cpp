@@ -13,14 +13,11 @@
 #include "core/Globals.hpp"
 #include "core/cSonidos.hpp"
 #include "platform/runtime/Engine.hpp"
-#include "tests/support/TestRig.hpp"
+#include "tests/support/FrameworkRig.hpp"
 
 namespace core {
 namespace {
 
-using testing_rig::TestRig;
-
-/// The bank filled over the generated sounds, as start-up fills it.
 /// The play options every looping caller gives: repeat without end, on a channel the mixer picks.
 cAudio::Opciones sinFin() {
   cAudio::Opciones o;
@@ -28,18 +25,10 @@ cAudio::Opciones sinFin() {
   return o;
 }
 
-class Banco {
+/// The bank filled over the generated sounds, as start-up fills it.
+class Banco : public framework_rig::Marco {
  public:
-  Banco() : rig(std::string(BRUVELO_BINARY_DIR) + "/assets") {
-    fReiniciarGlobales();
-    G().engine = &rig.engine();
-    rig.engine().log().clear();
-    G().sonidosRef = cSonidos::nuevo();
-  }
-  ~Banco() {
-    fReiniciarGlobales();
-    G().engine = nullptr;
-  }
+  Banco() { fConSonidos(); }
 
   const BancoSonidos& banco() const { return *G().sonidosRef->sonidos; }
   platform::Audio& audio() { return rig.engine().audio(); }
@@ -55,8 +44,6 @@ class Banco {
       if (l.find(texto) != std::string::npos) return true;
     return false;
   }
-
-  TestRig rig;
 };
 
 TEST(cSonidos, EveryEventSoundIsLoadedWhenTheBankIsFilled) {

@@ -14,24 +14,15 @@
 #include "core/cCalculos.hpp"
 #include "core/cTexto.hpp"
 #include "platform/runtime/Engine.hpp"
+#include "tests/support/FrameworkRig.hpp"
 #include "tests/support/TestRig.hpp"
 
 namespace core {
 namespace {
 
-using testing_rig::TestRig;
-
 /// The rig with the globals at their start values, for the modules that reach the platform.
-struct Juego {
-  Juego() {
-    fReiniciarGlobales();
-    G().engine = &rig.engine();
-  }
-  ~Juego() {
-    fReiniciarGlobales();
-    G().engine = nullptr;
-  }
-  TestRig rig;
+struct Juego : framework_rig::Marco {
+  Juego() : Marco(Recursos::Propios) {}
 };
 
 platform::TextPtr linea(const cTexto& t, int hijo) {

@@ -15,8 +15,8 @@
 #include "core/cGraficos.hpp"
 #include "gameplay/cPausa.hpp"
 #include "gameplay/cUI.hpp"
-#include "minigames/CapasMiniJuego.hpp"
-#include "minigames/CierreMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCapas.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
 #include "platform/runtime/Engine.hpp"
 #include "tests/support/FrameworkRig.hpp"
 

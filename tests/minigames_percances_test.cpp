@@ -17,9 +17,9 @@
 #include "gameplay/cTipos.hpp"
 #include "menus/cMenu.hpp"
 #include "menus/cMenu_2.hpp"
-#include "minigames/CierreMiniJuego.hpp"
-#include "minigames/PiezasMiniJuego.hpp"
 #include "minigames/cCorrer.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
 #include "platform/runtime/Engine.hpp"
 #include "tests/support/CorredorRig.hpp"
 

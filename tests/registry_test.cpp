@@ -15,6 +15,7 @@
 #include "core/cGraficos.hpp"
 #include "platform/runtime/Engine.hpp"
 #include "sheets/Catalogo.hpp"
+#include "tests/support/FrameworkRig.hpp"
 #include "tests/support/TestRig.hpp"
 
 namespace core {
@@ -212,12 +213,7 @@ TEST(RegistryKeys, BothHeroSheetsShareTheElevenSequences) {
 /// A registry over the generated sheet pictures, reached as the game reaches it.
 class RegistryLoad : public ::testing::Test {
  protected:
-  RegistryLoad() {
-    G().engine = &rig.engine();
-    fReiniciarGlobales();
-    graficos = cGraficos::nuevo();
-  }
-  ~RegistryLoad() override { G().engine = nullptr; }
+  RegistryLoad() { graficos = cGraficos::nuevo(); }
 
   std::size_t lineasLog() const { return rig.log().size(); }
 
@@ -231,7 +227,8 @@ class RegistryLoad : public ::testing::Test {
     return set;
   }
 
-  TestRig rig{std::string(BRUVELO_BINARY_DIR) + "/assets"};
+  framework_rig::Marco marco;
+  TestRig& rig = marco.rig;
   std::shared_ptr<cGraficos> graficos;
 };
 

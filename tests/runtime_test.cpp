@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/TestRig.hpp"
@@ -656,6 +657,63 @@ TEST(Completions, RunInTheCompletionPhaseOfThisFrameOrTheNextAndOnlyForALiveOwne
   });
   rig.step(3);
   EXPECT_EQ(joined(calls), "1 posted before the phase 2 posted during the phase");
+}
+
+// --- Retiring ---
+
+TEST(Retiring, WhatIsRetiredOutlivesTheFrameItIsInAndNothingMore) {
+  struct Held {
+    Lines* log = nullptr;
+    std::string name;
+    std::function<void()> alSoltar;
+    ~Held() {
+      log->push_back(name + " freed");
+      if (alSoltar) alSoltar();
+    }
+  };
+  enum class Como { EntreFrames, EnUnHandler, AlSoltarOtro };
+  struct RetireCase {
+    const char* why;
+    Como como;
+    const char* expected;  ///< each frame: "handler" (phase 4), "completion" (6), "draw" (7), then "over"
+  };
+  const RetireCase kCases[] = {
+      {"retired by a handler: it outlives the handler, the completions and the drawing, not the frame",
+       Como::EnUnHandler, "handler completion draw held freed over handler completion draw over"},
+      {"retired between frames: it sees the next frame out", Como::EntreFrames,
+       "handler completion draw held freed over handler completion draw over"},
+      {"retired by the release of another: it sees the frame after out", Como::AlSoltarOtro,
+       "handler completion draw held freed over handler completion draw heir freed over"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    Engine& engine = rig.engine();
+    engine.setDrawing(true);
+    Lines log;
+    auto held = std::make_shared<Held>();
+    held->log = &log;
+    held->name = "held";
+    if (c.como == Como::AlSoltarOtro)
+      held->alSoltar = [&] {
+        auto heir = std::make_shared<Held>();
+        heir->log = &log;
+        heir->name = "heir";
+        engine.retire(std::move(heir));
+      };
+    if (c.como == Como::EntreFrames) engine.retire(std::exchange(held, nullptr));
+    engine.addFrameHandler(rig.owner(), [&](const FrameEvent&) {
+      if (held) engine.retire(std::exchange(held, nullptr));  // the engine's is the last reference
+      log.emplace_back("handler");
+      engine.post(rig.owner(), [&] { log.emplace_back("completion"); });
+    });
+    rig.stage()->insert(std::make_shared<DrawProbe>([&] { log.emplace_back("draw"); }));
+    for (int i = 0; i < 2; ++i) {
+      rig.step();
+      log.emplace_back("over");
+    }
+    EXPECT_EQ(joined(log), c.expected);
+  }
 }
 
 }  // namespace

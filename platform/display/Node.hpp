@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "platform/Geometry.hpp"
+#include "platform/ListenerList.hpp"
 #include "platform/Types.hpp"
 #include "platform/display/Events.hpp"
-#include "platform/runtime/ListenerList.hpp"
 
 namespace platform {
 

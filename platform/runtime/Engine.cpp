@@ -56,6 +56,7 @@ Engine::~Engine() {
   m_tweens.clear();
   m_input.clear();
   m_completions.clear();
+  std::vector<Lifetime>().swap(m_retired);
   while (stage()->numChildren() > 0) stage()->child(stage()->numChildren())->removeSelf();
   m_context->freeBuried();
   m_browser.reset();
@@ -94,7 +95,11 @@ void Engine::step() {
   // (7) drawing
   if (m_drawing) draw();
 
-  m_context->freeBuried();  // every handler of the frame has returned
+  // Every handler of the frame has returned: what was retired goes, then the removed nodes.
+  std::vector<Lifetime> retired;
+  retired.swap(m_retired);  // retired by a destructor here: at the end of the next frame
+  retired.clear();
+  m_context->freeBuried();
 }
 
 HandlerId Engine::addFrameHandler(Owner owner, FrameFn fn) {
@@ -107,6 +112,10 @@ bool Engine::removeFrameHandler(HandlerId id) {
 
 void Engine::post(Owner owner, std::function<void()> fn) {
   m_completions.push_back(Completion{std::move(owner), std::move(fn)});
+}
+
+void Engine::retire(Lifetime held) {
+  if (held) m_retired.push_back(std::move(held));
 }
 
 void Engine::playSprites() {

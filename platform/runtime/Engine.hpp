@@ -80,6 +80,11 @@ class Engine {
   /// next one otherwise. Dropped if its owner is gone by then.
   void post(Owner owner, std::function<void()> fn);
 
+  /// Keeps `held` until the end of the frame, once every handler of the frame has returned, and then
+  /// lets it go: how a screen replaced from inside its own handler is freed without freeing itself
+  /// mid-call. Retired outside a frame: at the end of the next one.
+  void retire(Lifetime held);
+
   /// Whether the drawing phase draws (headless tests may skip it: drawing changes nothing).
   void setDrawing(bool on) { m_drawing = on; }
   /// Draws the stage now and writes the output as a PNG; false when it cannot.
@@ -112,6 +117,7 @@ class Engine {
     std::function<void()> fn;
   };
   std::vector<Completion> m_completions;
+  std::vector<Lifetime> m_retired;  ///< let go at the end of the frame
   bool m_drawing = true;
   bool m_running = true;
 };

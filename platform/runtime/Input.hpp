@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/Geometry.hpp"
+#include "platform/ListenerList.hpp"
 #include "platform/display/Events.hpp"
 #include "platform/runtime/FrameTime.hpp"
-#include "platform/runtime/ListenerList.hpp"
 
 namespace platform {
 

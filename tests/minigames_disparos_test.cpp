@@ -1,5 +1,5 @@
 // The hunt's scene on the headless clock with the seeded generator, played as the game would hold it,
-// through a match object in `partida` (its rules are in minijuegos_disparos_reglas_test.cpp):
+// through a match object in `partida` (its rules are in minigames_disparos_reglas_test.cpp):
 // the start of play, the clock's gating, the spawner's first shake and launch, a shot's outcome on a
 // pterodactyl and on a duck, the dog, the fish, the end of a round by the clock and by the duck
 // allowance, the restart, the teardowns to the results, game over and the main menu; once without its

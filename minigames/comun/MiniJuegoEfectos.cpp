@@ -1,4 +1,4 @@
-#include "minigames/EfectosMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoEfectos.hpp"
 
 #include <string>
 

@@ -17,8 +17,8 @@
 //     `cMenu_2` on the card `fCarta` gave), the cover removed, and the match slot `partida` emptied.
 // The cover is held by this module (the globals' `modulos.telonMiniJuego`), not by the scene, so the
 // scene may be freed at any point after its removal list has run; its callbacks should reach the scene
-// through a weak reference (gameplay::fEnVida). A rocket scene change, which has no cover, calls its
-// removal list itself.
+// through a weak reference (bound by its life, `core::Vida::fLigar`). A rocket scene change, which has
+// no cover, calls its removal list itself.
 //
 // The game-over panel (`fPanelGameOver`) is the one panel of every minigame's game over; the scene
 // plays its own failure sound first, and its exit calls the scene's final teardown.

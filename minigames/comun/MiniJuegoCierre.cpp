@@ -1,28 +1,28 @@
-#include "minigames/CierreMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCierre.hpp"
 
 #include <string>
 
 #include "core/Globals.hpp"
 #include "core/Pantallas.hpp"
+#include "core/Vida.hpp"
 #include "core/cGraficos.hpp"
+#include "gameplay/Comun.hpp"
 #include "platform/runtime/Engine.hpp"
 
 namespace minigames {
 
 namespace {
 
-platform::Engine& motor() {
-  return core::plataforma();
-}
+using gameplay::motor;
 
 /// The running cover: its rectangle, its frame handler and what it does when opaque.
-struct Telon {
+struct Telon : std::enable_shared_from_this<Telon> {
   platform::RectPtr rect;
   PlanCierre plan;
   std::optional<int> carta;  ///< the card the results gave, once opaque
   bool opaco = false;
   platform::HandlerId paso;
-  platform::Lifetime vida = platform::makeLifetime();
+  core::Vida<Telon> vida{*this};  ///< holds the cover while its step runs: the last step lets it go
 };
 
 std::shared_ptr<Telon> fTelon() {
@@ -54,20 +54,18 @@ void fSiguientePantalla(Telon& t) {
   g.modulos.telonMiniJuego.reset();
 }
 
-void fPasoCierre(const std::weak_ptr<Telon>& cual) {
-  const auto t = cual.lock();  // held: the last step lets the module's slot go
-  if (!t) return;
-  if (t->opaco) return fSiguientePantalla(*t);
+void fPasoCierre(Telon& t) {
+  if (t.opaco) return fSiguientePantalla(t);
   // Whatever other handlers raise (the signs, the particles) stays under the cover.
-  t->rect->toFront();
-  if (const auto alpha = fPasoTelon(t->rect->alpha)) {
-    t->rect->alpha = *alpha;
+  t.rect->toFront();
+  if (const auto alpha = fPasoTelon(t.rect->alpha)) {
+    t.rect->alpha = *alpha;
     return;
   }
-  t->rect->alpha = 1;
-  t->opaco = true;
-  if (t->plan.fRetirar) t->plan.fRetirar();
-  if (t->plan.fCarta) t->carta = t->plan.fCarta();
+  t.rect->alpha = 1;
+  t.opaco = true;
+  if (t.plan.fRetirar) t.plan.fRetirar();
+  if (t.plan.fCarta) t.carta = t.plan.fCarta();
 }
 
 }  // namespace
@@ -92,8 +90,7 @@ bool fCerrarMiniJuego(PlanCierre plan) {
   t->rect->y = g.alto / 2;
   t->rect->alpha = 0;
   // Frames while paused count too: the handler does not look at `run`.
-  t->paso = motor().addFrameHandler(
-      t->vida, [cual = std::weak_ptr<Telon>(t)](const platform::FrameEvent&) { fPasoCierre(cual); });
+  t->paso = t->vida.fCadaFrame([cual = t.get()] { fPasoCierre(*cual); });
   core::G().modulos.telonMiniJuego = t;
   return true;
 }

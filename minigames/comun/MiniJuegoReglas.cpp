@@ -1,4 +1,4 @@
-#include "minigames/ReglasMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoReglas.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "minigames/CapasMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoCapas.hpp"
 
 #include "gameplay/cPausa.hpp"
 

@@ -1,4 +1,4 @@
-#include "minigames/PiezasMiniJuego.hpp"
+#include "minigames/comun/MiniJuegoPiezas.hpp"
 
 #include "core/Globals.hpp"
 #include "platform/runtime/Engine.hpp"
