@@ -52,9 +52,9 @@ void fRegistrarAnimador(Obstaculo& o, const AccionesMiniJuego& acciones) {
 
 void fDisparados(Obstaculo& o, int posicion, ObstaculosBD& bd, const EstadoProta& bruvelo) {
   Obstaculo& base = bd.en(posicion);
-  if (o.tipoObjeto == "disparador") {
+  if (o.papel == Papel::Disparador) {
     if (o.disparado) base.disparado = true;
-  } else if (o.tipoObjeto == "asociado") {
+  } else if (o.papel == Papel::Asociado) {
     const Obstaculo* disparador = bd.fDisparador(o.disparadorAsociado);
     if (disparador && disparador->disparado && !o.disparado) {
       o.disparado = true;
@@ -65,7 +65,7 @@ void fDisparados(Obstaculo& o, int posicion, ObstaculosBD& bd, const EstadoProta
         base.sombraActiva = false;
         o.cayendo = 1;
       }
-    } else if (o.cayendo == 1 && o.exist > 0 && o.vista) {
+    } else if (o.cayendo == 1 && o.exist != Existencia::Fuera && o.vista) {
       if (o.y + o.fAltoGrupo() + 18 <= core::G().alto - 85) {
         o.y += 18;
       } else if (!o.vista->sprite || o.vista->sprite->sequence() != o.muerte) {
@@ -74,11 +74,12 @@ void fDisparados(Obstaculo& o, int posicion, ObstaculosBD& bd, const EstadoProta
         core::cAudio::fReproducirEfecto(o.muerteSonido);
       }
     }
-  } else if (o.tipoObjeto == "sombra_objeto" || o.tipoObjeto == "escalera") {
+  } else if (o.papel == Papel::SombraObjeto || o.papel == Papel::Escalera) {
     const Obstaculo* objeto = bd.fAsociado(o.indObjeto);
-    if (!objeto || !objeto->sombraActiva || o.exist <= 0 || !o.vista || !o.vista->sprite) return;
+    if (!objeto || !objeto->sombraActiva || o.exist == Existencia::Fuera || !o.vista || !o.vista->sprite)
+      return;
     platform::Sprite& s = *o.vista->sprite;
-    if (o.tipoObjeto == "sombra_objeto") {
+    if (o.papel == Papel::SombraObjeto) {
       if (!s.isVisible) {
         s.isVisible = true;
       } else if (bruvelo.jostiandose == 0) {
@@ -95,7 +96,7 @@ void fDisparados(Obstaculo& o, int posicion, ObstaculosBD& bd, const EstadoProta
 
 void fEmpuje(Obstaculo& o, const EstadoProta& bruvelo, double v) {
   if (!o.vista) return;
-  if (bruvelo.vueltaAtras == 0) {
+  if (bruvelo.vueltaAtras == VueltaAtras::Jugando) {
     if (!o.vista->grupo->isVisible && bruvelo.jostiandose == 0) o.vista->grupo->isVisible = true;
     o.desfase += v / 10;
     o.x -= o.desfase * o.empuje;
@@ -108,7 +109,7 @@ void fEmpuje(Obstaculo& o, const EstadoProta& bruvelo, double v) {
 
 void fSecuencia(Obstaculo& o, Obstaculo& base, const AccionesMiniJuego& acciones) {
   if (!o.secuencia || o.secuencia->empty()) return;
-  const bool enPantalla = o.exist > 0 && o.vista && o.vista->sprite;
+  const bool enPantalla = o.exist != Existencia::Fuera && o.vista && o.vista->sprite;
   o.countSecuencia += 1;
   if (enPantalla && !o.vista->anim.destino) {
     platform::Sprite& s = *o.vista->sprite;

@@ -8,6 +8,13 @@
 
 namespace gameplay {
 
+/// Where the hero stands in the cycle of a mishap (the game's `vueltaAtras`).
+enum class VueltaAtras {
+  Jugando,      ///< 0: play
+  Esperando,    ///< 1: waiting, for the restart timer or for the hero's fade-in after the rewind
+  Rebobinando,  ///< 2: the world runs back to the return post
+};
+
 /// The hero record: a display group whose children are the hero's sprite first, further sprites (the
 /// rocket; the pilot and the helicopter's body) and, as the LAST child, the invisible hitbox; with the
 /// state fields the steps read and write, at the values the hero starts with. A minigame derives from
@@ -23,7 +30,7 @@ struct EstadoProta {
 
   double xSecur = 0, ySecur = 0;  ///< where the hero goes back to after a mishap
 
-  int vueltaAtras = 0;  ///< 0 playing, 1 waiting (the restart, or the fade-in), 2 rewinding
+  VueltaAtras vueltaAtras = VueltaAtras::Jugando;
   int jostiandose = 0;  ///< 1 while a mishap plays; set back to 0 by the minigame when it is over
   bool colision = false;
   bool caida = false;  ///< a hole met on the ground: the world brakes, then the hero drops

@@ -11,6 +11,7 @@
 
 #include "core/Globals.hpp"
 #include "core/cGraficos.hpp"
+#include "gameplay/Obstaculo.hpp"
 #include "gameplay/cTipos.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -27,6 +28,11 @@ using json = nlohmann::json;
 struct Fallo {
   std::string detalle;
 };
+
+/// The item's role, as the obstacle lists will read it.
+Papel fPapelDe(const ElementoNivel& e) {
+  return fPapel(e.tipoObjeto.value_or(""));
+}
 
 std::string fDonde(std::size_t elemento, std::string_view campo) {
   return "elemento " + std::to_string(elemento + 1) + ", campo \"" + std::string(campo) + "\"";
@@ -150,21 +156,22 @@ std::optional<Fallo> fLeerElemento(const json& e, std::size_t i, ElementoNivel& 
     if (presente) return std::nullopt;
     return Fallo{fDonde(i, campo) + ": falta (\"" + rol + "\")"};
   };
-  if (rol == "secuencia") {
+  const Papel papel = fPapel(rol);
+  if (papel == Papel::Secuencia) {
     if (auto f = falta("secuencia", out.secuencia.has_value())) return f;
     if (auto f = falta("esperaSecuencia", out.esperaSecuencia.has_value())) return f;
     if (out.secuencia->empty() || out.secuencia->find_first_not_of("01") != std::string::npos)
       return Fallo{fDonde(i, "secuencia") + ": ha de ser de \"0\" y \"1\", al menos uno"};
     if (*out.esperaSecuencia < 1) return Fallo{fDonde(i, "esperaSecuencia") + ": menor que 1"};
-  } else if (rol == "disparador") {
+  } else if (papel == Papel::Disparador) {
     if (auto f = falta("indDisparador", out.indDisparador.has_value())) return f;
-  } else if (rol == "asociado") {
+  } else if (papel == Papel::Asociado) {
     if (auto f = falta("disparadorAsociado", out.disparadorAsociado.has_value())) return f;
     if (auto f = falta("esperaDisparo", out.esperaDisparo.has_value())) return f;
     if (auto f = falta("esperaSecuencia", out.esperaSecuencia.has_value())) return f;
     if (*out.esperaSecuencia < 0) return Fallo{fDonde(i, "esperaSecuencia") + ": es negativo"};
     if (*out.esperaDisparo < 0) return Fallo{fDonde(i, "esperaDisparo") + ": es negativo"};
-  } else if (rol == "sombra_objeto" || rol == "escalera") {
+  } else if (papel == Papel::SombraObjeto || papel == Papel::Escalera) {
     if (auto f = falta("indObjeto", out.indObjeto.has_value())) return f;
   } else {
     return Fallo{fDonde(i, "tipoObjeto") + ": \"" + rol + "\" no es un papel conocido"};
@@ -185,7 +192,7 @@ std::optional<Fallo> fComprobarTipos(const DatosNivel& d, const Catalogo& tipos,
   for (std::size_t i = 0; i < d.size(); ++i) {
     const TipoObstaculo* t = fBuscarTipo(tipos, d[i].tipo);
     if (!t) return Fallo{fDonde(i, "tipo") + ": \"" + d[i].tipo + "\" no está en el catálogo"};
-    if (d[i].tipoObjeto == "secuencia" && !(t->frames && *t->frames >= 1))
+    if (fPapelDe(d[i]) == Papel::Secuencia && !(t->frames && *t->frames >= 1))
       return Fallo{fDonde(i, "tipo") + ": \"" + d[i].tipo + "\" no da \"frames\" de al menos 1"};
     const std::string secuencia = fSecuenciaDe(d[i].tipo);
     if (!conHojas || secuencia.empty()) continue;
@@ -232,20 +239,20 @@ std::optional<Fallo> fComprobarReferencias(const DatosNivel& d, bool porZ) {
 
   int disparadores = 0, asociados = 0;
   for (std::size_t i : orden) {
-    if (d[i].tipoObjeto == "disparador") {
+    if (fPapelDe(d[i]) == Papel::Disparador) {
       ++disparadores;
       if (*d[i].indDisparador != disparadores)
         return Fallo{fDonde(i, "indDisparador") + ": " + std::to_string(*d[i].indDisparador) +
                      ", se esperaba " + std::to_string(disparadores)};
     }
-    if (d[i].tipoObjeto == "asociado") ++asociados;
+    if (fPapelDe(d[i]) == Papel::Asociado) ++asociados;
   }
   for (std::size_t i : orden) {
-    if (d[i].tipoObjeto == "asociado" &&
+    if (fPapelDe(d[i]) == Papel::Asociado &&
         (*d[i].disparadorAsociado < 1 || *d[i].disparadorAsociado > disparadores))
       return Fallo{fDonde(i, "disparadorAsociado") + ": no hay disparador " +
                    std::to_string(*d[i].disparadorAsociado)};
-    if ((d[i].tipoObjeto == "sombra_objeto" || d[i].tipoObjeto == "escalera") &&
+    if ((fPapelDe(d[i]) == Papel::SombraObjeto || fPapelDe(d[i]) == Papel::Escalera) &&
         (*d[i].indObjeto < 1 || *d[i].indObjeto > asociados))
       return Fallo{fDonde(i, "indObjeto") + ": no hay objeto asociado " + std::to_string(*d[i].indObjeto)};
   }

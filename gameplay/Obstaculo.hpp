@@ -7,12 +7,51 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/Sound.hpp"
 #include "platform/display/Display.hpp"
 
 namespace gameplay {
+
+/// An obstacle's special role, read once from its `tipoObjeto` when the lists are built. A role the
+/// data names that none of these is `Otro`, which acts as no role.
+enum class Papel {
+  Ninguno,       ///< a plain obstacle: no `tipoObjeto`
+  Secuencia,     ///< "secuencia": switches between two states by its pattern
+  Disparador,    ///< "disparador": a trigger
+  Asociado,      ///< "asociado": falls a set time after its trigger has fired
+  SombraObjeto,  ///< "sombra_objeto": the shadow of an associated object
+  Escalera,      ///< "escalera": shakes before its associated object falls
+  Otro,
+};
+Papel fPapel(std::string_view tipoObjeto);
+
+/// What touching an obstacle does, read once from its `jostia` when the lists are built. A kind the
+/// data names that none of these is `Otro`, which blocks as "colision" does.
+enum class Golpe {
+  Ninguno,           ///< "": touching it does nothing
+  Colision,          ///< "colision": a blocking hit
+  Muerte,            ///< "muerte": a hit whatever the fuel gauge holds
+  Puntos,            ///< "puntos": a pickup
+  Caida,             ///< "caida": a hole; met on the ground the world brakes first
+  CaidaInstantanea,  ///< "caida_instantanea": a hole that swallows at once
+  Disparador,        ///< "disparador": the trigger's rectangle
+  Otro,
+};
+Golpe fGolpe(std::string_view jostia);
+/// The holes and the trigger: drawn as an invisible rectangle.
+bool fEsInvisible(Golpe g);
+/// "caida" and "caida_instantanea".
+bool fEsAgujero(Golpe g);
+
+/// Where an obstacle stands (the game's `exist`).
+enum class Existencia {
+  Fuera,       ///< 0: off screen, a plain record
+  EnPantalla,  ///< 1: on screen, a display group
+  Apartado,    ///< 2: on screen but out of play: the finish post, or a pickup the hero has collected
+};
 
 /// An item's scale (`tamx`, `tamy`); absent values mean unscaled. Shared by the live and base records.
 struct Escala {
@@ -48,17 +87,19 @@ struct VistaObstaculo {
 /// stands at `x`, `y`: whoever moves the record outside the steps calls `fColocar`.
 struct Obstaculo {
   std::string tipo;        ///< the kind; a "moneda_lenta" item becomes "moneda"
-  std::string tipoObjeto;  ///< special role, or ""
+  std::string tipoObjeto;  ///< special role, or ""; the steps read `papel`
+  Papel papel = Papel::Ninguno;
   platform::SetPtr clase;
   double x = 0, y = 0;
   int z = 0;  ///< the draw layer (the item's `capa`)
   double ancho = 0, alto = 0;
   double mw = 0, mh = 0, mx = 0, my = 0;
   std::shared_ptr<const Escala> escala;
-  int exist = 0;  ///< 0 off screen; 1 on screen; 2 the finish post on screen, or a collected pickup
+  Existencia exist = Existencia::Fuera;
   double empuje = 0;
   double desfase = 0;  ///< accumulated push offset; survives a despawn
-  std::string jostia;
+  std::string jostia;  ///< the collision kind; the steps read `golpe`
+  Golpe golpe = Golpe::Ninguno;
   double puntos = 0;
   std::string muerte;
   double espera = 0;

@@ -4,20 +4,21 @@
 
 namespace gameplay::reglas {
 
-bool fAparece(double x, double ancho, double v, double W, int vueltaAtras, bool esCheck) {
+bool fAparece(double x, double ancho, double v, double W, VueltaAtras vueltaAtras, bool esCheck) {
   const double m = esCheck ? 20 : 0;
-  if (vueltaAtras == 0) return (x >= 0 && x - v <= W + m) || (x + ancho >= 0 && x - v < 0);
-  if (vueltaAtras == 2) return x + ancho + v >= 0 && x <= W + ancho;
+  if (vueltaAtras == VueltaAtras::Jugando) return (x >= 0 && x - v <= W + m) || (x + ancho >= 0 && x - v < 0);
+  if (vueltaAtras == VueltaAtras::Rebobinando) return x + ancho + v >= 0 && x <= W + ancho;
   return false;
 }
 
-bool fDesaparece(double x, double w, double W, int vueltaAtras, bool inverso, bool esCheck) {
+bool fDesaparece(double x, double w, double W, VueltaAtras vueltaAtras, bool inverso, bool esCheck) {
   const double M = esCheck ? -20 : 100;
-  return (vueltaAtras == 0 && x + w < -M) || (vueltaAtras == 2 && x > W + M) || (inverso && x > W + M);
+  return (vueltaAtras == VueltaAtras::Jugando && x + w < -M) ||
+         (vueltaAtras == VueltaAtras::Rebobinando && x > W + M) || (inverso && x > W + M);
 }
 
 bool fEnPantallaAdelante(double x, double ancho, double v, double W) {
-  return fAparece(x, ancho, v, W, 0, false);
+  return fAparece(x, ancho, v, W, VueltaAtras::Jugando, false);
 }
 
 PasoRebobinado fPasoRebobinado(double heroeX, double posteX, double v) {

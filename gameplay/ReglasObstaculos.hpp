@@ -5,19 +5,21 @@
 
 #include <optional>
 
+#include "gameplay/EstadoProta.hpp"
+
 namespace gameplay::reglas {
 
 /// The spawn test of an obstacle off screen whose left edge is at `x`, `v` being the ground speed and
 /// `W` the screen's width: within the screen or one frame's advance of its right edge (20 px more for
-/// a "check" post), or across its left edge; during the rewind (`vueltaAtras` 2), back across either
-/// edge. Nothing spawns while waiting (`vueltaAtras` 1).
-bool fAparece(double x, double ancho, double v, double W, int vueltaAtras, bool esCheck);
+/// a "check" post), or across its left edge; during the rewind, back across either
+/// edge. Nothing spawns while waiting.
+bool fAparece(double x, double ancho, double v, double W, VueltaAtras vueltaAtras, bool esCheck);
 
 /// The despawn test of an obstacle on screen whose group is `w` wide: its right edge more than 100 px
 /// beyond the left edge in play (a "check" post: less than 20 px inside), its left edge more than
 /// 100 px beyond the right edge during the rewind (a "check" post: beyond W - 20), and in reverse mode
 /// past the right edge whatever the state.
-bool fDesaparece(double x, double w, double W, int vueltaAtras, bool inverso, bool esCheck);
+bool fDesaparece(double x, double w, double W, VueltaAtras vueltaAtras, bool inverso, bool esCheck);
 
 /// Whether the finish post, with its left edge at `x`, is on screen for a forward step: the forward
 /// spawn test, whether the post spawned in this step or earlier.

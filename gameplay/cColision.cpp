@@ -105,14 +105,11 @@ void fTambaleo(EstadoProta& bruvelo, const std::shared_ptr<iUI>& ui, const Accio
                                 });
 }
 
+/// The contact that counts: its position in the list and its kind.
 struct Contacto {
   int posicion = 0;
-  std::string jostia;
+  Golpe golpe = Golpe::Ninguno;
 };
-
-bool fEsAgujero(const std::string& jostia) {
-  return jostia == "caida" || jostia == "caida_instantanea";
-}
 
 void fRecoger(Obstaculo& o, const std::shared_ptr<iUI>& ui, const AccionesMiniJuego& acciones, bool cohete) {
   if (const core::BancoSonidos* b = fBanco()) {
@@ -124,17 +121,18 @@ void fRecoger(Obstaculo& o, const std::shared_ptr<iUI>& ui, const AccionesMiniJu
   if (o.tipo != "moneda" && cohete && acciones.fGasolina) acciones.fGasolina(23);
   ui->fActualizarPuntuacion(o.puntos);
   ui->fActualizarMonedas(1);
-  o.exist = 2;
+  o.exist = Existencia::Apartado;
   o.vista->grupo->isVisible = false;
   o.vista->grupo->alpha = 0;
   fTextoFlotante(core::fNumeroTexto(o.puntos), o.x, o.y, 25, 45, std::nullopt, 500, 100, 100, acciones);
 }
 
-void fGolpe(EstadoProta& bruvelo, Obstaculos& obstaculos, const Contacto& c, const std::string& tipo,
-            int& vidas, const std::shared_ptr<iUI>& ui, iScroll& scrolls, int modo,
-            const AccionesMiniJuego& acciones, bool cohete) {
+/// The hit: of the contact `c`, or with `suelo` of the fall below the screen, which takes its place.
+void fGolpe(EstadoProta& bruvelo, Obstaculos& obstaculos, const Contacto& c, bool suelo, int& vidas,
+            const std::shared_ptr<iUI>& ui, iScroll& scrolls, int modo, const AccionesMiniJuego& acciones,
+            bool cohete) {
   for (Obstaculo& o : obstaculos.lista)
-    if (o.exist != 0 && o.empuje > 0 && o.vista) o.vista->grupo->isVisible = false;
+    if (o.exist != Existencia::Fuera && o.empuje > 0 && o.vista) o.vista->grupo->isVisible = false;
   if (!cohete) {
     core::G().vidas = vidas - 1;
     vidas -= 1;
@@ -144,7 +142,6 @@ void fGolpe(EstadoProta& bruvelo, Obstaculos& obstaculos, const Contacto& c, con
   bruvelo.poderSaltar = false;
   bruvelo.poderVolar = false;
 
-  const bool suelo = tipo == "suelo";
   Obstaculo* o = suelo ? nullptr : &obstaculos.en(c.posicion);
   if (!cohete) {
     double x = 0, y = 0;
@@ -169,14 +166,14 @@ void fGolpe(EstadoProta& bruvelo, Obstaculos& obstaculos, const Contacto& c, con
       accion(Accion::Agua, x2 + 200, y2, 0);
     else
       accion(Accion::Colision, x2 + 5, y2 - 20, 0);
-  } else if (!fEsAgujero(tipo)) {
+  } else if (suelo || !fEsAgujero(c.golpe)) {
     scrolls.fDetenerPlanos(true);
     // A fall below the screen has no obstacle: the mishap happens where the hero is.
     if (o)
       accion(Accion::Colision, o->x, o->y, o->fAnchoGrupo());
     else
       accion(Accion::Colision, bruvelo.x(), bruvelo.y(), bruvelo.grupo->width());
-  } else if (tipo == "caida_instantanea" || bruvelo.caidaSalto) {
+  } else if (c.golpe == Golpe::CaidaInstantanea || bruvelo.caidaSalto) {
     bruvelo.caidaSalto = false;
     scrolls.fDetenerPlanos(true);
     accion(Accion::Caida, bruvelo.caidaX, bruvelo.caidaY, 0);
@@ -221,8 +218,8 @@ ResultadoColision fColision(bool centrado, EstadoProta& bruvelo, Obstaculos& obs
   bool choque = false;
   for (int pos = obstaculos.size(); pos >= 1; --pos) {
     Obstaculo& o = obstaculos.en(pos);
-    if (o.exist != 1 || !o.vista || !o.vista->hitbox || bruvelo.colision) continue;
-    bool probable = (o.tipoObjeto != "secuencia" && o.tipoObjeto != "asociado") ||
+    if (o.exist != Existencia::EnPantalla || !o.vista || !o.vista->hitbox || bruvelo.colision) continue;
+    bool probable = (o.papel != Papel::Secuencia && o.papel != Papel::Asociado) ||
                     o.fPasoSecuencia() == "0" || o.cayendo == 1;
     if (cohete && !bruvelo.poderSaltar) probable = false;
     if (!probable) continue;
@@ -234,19 +231,19 @@ ResultadoColision fColision(bool centrado, EstadoProta& bruvelo, Obstaculos& obs
       o.vista->sprite->prepare(o.muerte);
       o.vista->sprite->play();
     }
-    if (o.tipoObjeto == "disparador") {
+    if (o.papel == Papel::Disparador) {
       o.disparado = true;
       continue;
     }
-    if (o.tipo == "inicio" || o.jostia.empty() || pos == checks) continue;
+    if (o.tipo == "inicio" || o.golpe == Golpe::Ninguno || pos == checks) continue;
 
-    contacto = {pos, o.jostia};
-    if (o.jostia != "puntos" && ui->fNivelGasolina()) {
+    contacto = {pos, o.golpe};
+    if (o.golpe != Golpe::Puntos && ui->fNivelGasolina()) {
       choque = true;
       bruvelo.colision = true;
       bruvelo.poderSaltar = false;
       const core::BancoSonidos* b = fBanco();
-      if (fEsAgujero(o.jostia)) {
+      if (fEsAgujero(o.golpe)) {
         bruvelo.colision = false;
         if (bruvelo.saltando == 0 && bruvelo.saltoCount > 3) {
           if (b) core::cAudio::fReproducirEfecto(b->correr.bv_frenazo);
@@ -265,22 +262,20 @@ ResultadoColision fColision(bool centrado, EstadoProta& bruvelo, Obstaculos& obs
   }
 
   // 3. The fall below the screen takes the place of any contact.
-  std::string tipo = contacto.jostia;
   const bool caidaPantalla = bruvelo.y() > core::G().alto + bruvelo.height() / 2;
   if (caidaPantalla) {
     bruvelo.poderVolar = false;
     bruvelo.colision = true;
     motor().log().line("    - Vidas: " + std::to_string(vidas));
-    tipo = "suelo";
   } else if (contacto.posicion == 0) {
     return {vidas, choque};
   }
 
   const bool sinGasolina = ui->fNivelGasolina();
-  if (tipo == "puntos") {
+  if (!caidaPantalla && contacto.golpe == Golpe::Puntos) {
     fRecoger(obstaculos.en(contacto.posicion), ui, acciones, cohete);
-  } else if (tipo == "muerte" || tipo == "suelo" || sinGasolina) {
-    fGolpe(bruvelo, obstaculos, contacto, tipo, vidas, ui, scrolls, modo, acciones, cohete);
+  } else if (caidaPantalla || contacto.golpe == Golpe::Muerte || sinGasolina) {
+    fGolpe(bruvelo, obstaculos, contacto, caidaPantalla, vidas, ui, scrolls, modo, acciones, cohete);
   } else if (contacto.posicion != m.colisionUltimoGolpe) {
     // A contact the fuel gauge absorbs, once per obstacle while the hero stays in it.
     motor().log().line("[+] Colision Voladora: OK [ Colision Mascaras ]");
@@ -307,7 +302,7 @@ ResultadoColision fColision(bool centrado, EstadoProta& bruvelo, Obstaculos& obs
       }
     } else if (!(cohete && !caidaPantalla)) {
       motor().log().line(std::string(caidaPantalla ? "true" : "false") + "\t" + (cohete ? "true" : "nil"));
-      fGolpe(bruvelo, obstaculos, contacto, tipo, vidas, ui, scrolls, modo, acciones, cohete);
+      fGolpe(bruvelo, obstaculos, contacto, caidaPantalla, vidas, ui, scrolls, modo, acciones, cohete);
     }
   }
   return {vidas, choque};

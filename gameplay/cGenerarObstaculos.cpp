@@ -35,10 +35,6 @@ std::vector<std::string> fTrozos(const std::string& texto) {
 
 // --- spawning and despawning ------------------------------------------------------------------------
 
-bool fEsInvisible(const Obstaculo& o) {
-  return o.jostia == "caida" || o.jostia == "caida_instantanea" || o.jostia == "disparador";
-}
-
 void fAparecer(Obstaculo& o, const EstadoProta& bruvelo, const AccionesMiniJuego& acciones,
                const core::TablaSprites* hojas, const std::function<void()>& alMolestar) {
   platform::Display& d = motor().display();
@@ -46,17 +42,17 @@ void fAparecer(Obstaculo& o, const EstadoProta& bruvelo, const AccionesMiniJuego
   vista->grupo = d.newGroup();
 
   // The visual.
-  if (!fEsInvisible(o) && o.clase) {
+  if (!fEsInvisible(o.golpe) && o.clase) {
     vista->sprite = d.newSprite(vista->grupo, o.clase);
     vista->visual = vista->sprite;
     platform::Sprite& s = *vista->sprite;
-    if (o.tipoObjeto == "sombra_objeto") s.isVisible = false;
+    if (o.papel == Papel::SombraObjeto) s.isVisible = false;
     s.setReferencePoint(platform::RefPoint::TopLeft);
     if (fEsPoste(o.tipo)) {
       s.prepare("separador");
     } else {
       s.prepare(o.tipo);
-      if (o.tipoObjeto != "secuencia") s.play();
+      if (o.papel != Papel::Secuencia) s.play();
       if (o.escala && o.escala->x) {
         s.xScale = *o.escala->x;
         s.yScale = o.escala->y.value_or(1);
@@ -99,15 +95,15 @@ void fAparecer(Obstaculo& o, const EstadoProta& bruvelo, const AccionesMiniJuego
     if (fEsAgujeroODisparador(o.tipo)) vista->hitbox->x = (anchoVisual - vista->hitbox->width()) / 2;
   }
 
-  o.exist = 1;
+  o.exist = Existencia::EnPantalla;
   o.pulsado = false;
   o.secuenciaEvento = false;
   if (vista->sprite && o.tipo.rfind("nube", 0) == 0 && o.tipo.size() == 5 && o.z < 1)
     vista->sprite->setFillColor(240, 240, 240);
   o.vista = vista;
   if (o.tipo == "ventana5") conducta::fVentana(o, bruvelo, acciones, hojas, alMolestar);
-  if (o.tipo == "final") o.exist = 2;
-  if (o.sonido && bruvelo.vueltaAtras == 0) core::cAudio::fReproducirEfecto(o.sonido);
+  if (o.tipo == "final") o.exist = Existencia::Apartado;
+  if (o.sonido && bruvelo.vueltaAtras == VueltaAtras::Jugando) core::cAudio::fReproducirEfecto(o.sonido);
 }
 
 void fDesaparecer(Obstaculo& o, const Obstaculo& base, double acumMov) {
@@ -117,7 +113,7 @@ void fDesaparecer(Obstaculo& o, const Obstaculo& base, double acumMov) {
   }
   const double desfase = o.desfase;
   o = base;
-  o.exist = 0;
+  o.exist = Existencia::Fuera;
   o.pulsado = false;
   o.desfase = desfase;
   o.x = base.x - acumMov;
@@ -184,12 +180,12 @@ Obstaculo* fPosteRetorno(Obstaculos& obstaculos, int checks, const std::vector<i
 void fLlegada(EstadoProta& bruvelo, Obstaculos& obstaculos, const AccionesMiniJuego& acciones) {
   // No obstacle stays in the animation of an earlier hit.
   for (Obstaculo& o : obstaculos.lista)
-    if (!o.muerte.empty() && o.exist != 0 && o.vista && o.vista->sprite) {
+    if (!o.muerte.empty() && o.exist != Existencia::Fuera && o.vista && o.vista->sprite) {
       o.vista->sprite->prepare(o.tipo);
       o.vista->sprite->setFrame(1);
       o.vista->sprite->play();
     }
-  bruvelo.vueltaAtras = 1;
+  bruvelo.vueltaAtras = VueltaAtras::Esperando;
   if (acciones.fRecomenzar) acciones.fRecomenzar(false);
 }
 
@@ -210,9 +206,10 @@ double fRebobinar(EstadoProta& bruvelo, double acumMov, int checks, const std::v
 }
 
 void fDecidir(EstadoProta& bruvelo, int vidas, ObstaculosBD& bd, const AccionesMiniJuego& acciones) {
-  if (fVelocidadSuelo() != 0 || bruvelo.vueltaAtras != 0 || bruvelo.jostiandose != 0) return;
+  if (fVelocidadSuelo() != 0 || bruvelo.vueltaAtras != VueltaAtras::Jugando || bruvelo.jostiandose != 0)
+    return;
   if (vidas > 0) {
-    bruvelo.vueltaAtras = 1;
+    bruvelo.vueltaAtras = VueltaAtras::Esperando;
     bd.temporizadorReinicio = motor().timers().performWithDelay(
         acciones.propietario, 500, [f = acciones.fRecomenzar](const platform::TimerEvent&) {
           if (f) f(true);
@@ -254,6 +251,7 @@ platform::GroupPtr fGenerarListaObstaculos(Obstaculos& obstaculos, ObstaculosBD&
     Obstaculo o;
     o.tipo = t.tipo == "moneda_lenta" ? "moneda" : t.tipo;
     o.tipoObjeto = e.tipoObjeto.value_or("");
+    o.papel = fPapel(o.tipoObjeto);
     o.clase = t.clase;
     o.x = e.x - e.ancho / 2;
     o.y = e.y + 55 - e.alto / 2;
@@ -268,6 +266,7 @@ platform::GroupPtr fGenerarListaObstaculos(Obstaculos& obstaculos, ObstaculosBD&
     o.escala = std::make_shared<const Escala>(Escala{e.tamx, e.tamy});
     o.empuje = t.empuje;
     o.jostia = t.jostia;
+    o.golpe = fGolpe(o.jostia);
     o.puntos = t.puntos;
     o.muerte = t.muerte;
     o.espera = t.espera;
@@ -282,16 +281,16 @@ platform::GroupPtr fGenerarListaObstaculos(Obstaculos& obstaculos, ObstaculosBD&
       o.sonidoPaseo = std::make_shared<const std::vector<platform::SoundPtr>>(std::move(paseo));
     }
     o.sonido = fSonido(t.sonido);
-    if (o.tipoObjeto == "secuencia") {
+    if (o.papel == Papel::Secuencia) {
       o.secuencia = std::make_shared<const std::vector<std::string>>(fTrozos(e.secuencia.value_or("")));
       o.esperaSecuencia = e.esperaSecuencia.value_or(0);
       o.frames = t.frames.value_or(0);
-    } else if (o.tipoObjeto == "disparador") {
+    } else if (o.papel == Papel::Disparador) {
       o.indDisparador = e.indDisparador.value_or(0);
-    } else if (o.tipoObjeto == "asociado") {
+    } else if (o.papel == Papel::Asociado) {
       o.disparadorAsociado = e.disparadorAsociado.value_or(0);
       o.esperaDisparo = e.esperaDisparo.value_or(0) * e.esperaSecuencia.value_or(0);
-    } else if (o.tipoObjeto == "sombra_objeto" || o.tipoObjeto == "escalera") {
+    } else if (o.papel == Papel::SombraObjeto || o.papel == Papel::Escalera) {
       o.indObjeto = e.indObjeto.value_or(0);
     }
     obstaculos.lista.push_back(o);
@@ -301,12 +300,12 @@ platform::GroupPtr fGenerarListaObstaculos(Obstaculos& obstaculos, ObstaculosBD&
   // The lookups: each trigger at its number as it comes, the associated objects by their trigger.
   for (int p = 1; p <= obstaculosBD.size(); ++p) {
     const Obstaculo& o = obstaculosBD.en(p);
-    if (o.tipoObjeto == "disparador") {
+    if (o.papel == Papel::Disparador) {
       const auto donde = std::min(static_cast<std::size_t>(std::max(o.indDisparador, 1)) - 1,
                                   obstaculosBD.disparadores.size());
       obstaculosBD.disparadores.insert(obstaculosBD.disparadores.begin() + static_cast<std::ptrdiff_t>(donde),
                                        p);
-    } else if (o.tipoObjeto == "asociado") {
+    } else if (o.papel == Papel::Asociado) {
       obstaculosBD.asociados.push_back(p);
     }
   }
@@ -333,9 +332,9 @@ ResultadoPaso fGenerarObstaculos(EstadoProta& bruvelo, const Enemigos* enemigos,
 
   // 2. The advance.
   if (g.run) {
-    if (bruvelo.vueltaAtras == 0)
+    if (bruvelo.vueltaAtras == VueltaAtras::Jugando)
       acumMov += inverso ? -fVelocidadSuelo() : fVelocidadSuelo();
-    else if (bruvelo.vueltaAtras == 2)
+    else if (bruvelo.vueltaAtras == VueltaAtras::Rebobinando)
       acumMov = fRebobinar(bruvelo, acumMov, checks, check, obstaculos, scrolls, acciones);
   }
 
@@ -355,23 +354,26 @@ ResultadoPaso fGenerarObstaculos(EstadoProta& bruvelo, const Enemigos* enemigos,
     const double v = fVelocidadSuelo();
     conducta::fDisparados(o, pos, obstaculosBD, bruvelo);
     o.x = base.x - acumMov;
-    if (o.exist > 0 && o.empuje != 0) conducta::fEmpuje(o, bruvelo, v);
-    if (o.tipoObjeto == "secuencia") conducta::fSecuencia(o, base, acciones);
+    if (o.exist != Existencia::Fuera && o.empuje != 0) conducta::fEmpuje(o, bruvelo, v);
+    if (o.papel == Papel::Secuencia) conducta::fSecuencia(o, base, acciones);
     conducta::fMovimiento(o, pos, acciones);
 
-    if (o.exist == 0 && reglas::fAparece(o.x, o.ancho, v, W, bruvelo.vueltaAtras, o.tipo == "check"))
+    if (o.exist == Existencia::Fuera &&
+        reglas::fAparece(o.x, o.ancho, v, W, bruvelo.vueltaAtras, o.tipo == "check"))
       fAparecer(o, bruvelo, acciones, hojas, alMolestar);
     o.fColocar();
     // The finish starts in the first forward step that shows its post, once.
-    if (o.tipo == "final" && o.exist > 0 && bruvelo.vueltaAtras == 0 && !obstaculosBD.finalIniciado &&
-        reglas::fEnPantallaAdelante(o.x, o.ancho, v, W))
+    if (o.tipo == "final" && o.exist != Existencia::Fuera && bruvelo.vueltaAtras == VueltaAtras::Jugando &&
+        !obstaculosBD.finalIniciado && reglas::fEnPantallaAdelante(o.x, o.ancho, v, W))
       fIniciarFinal(bruvelo, enemigos, obstaculosBD, acciones, canalEnemigo, cartel, particulas);
 
     const bool poste = fEsPoste(o.tipo);
-    if (poste && o.exist > 0 && bruvelo.vueltaAtras == 0 && !inverso && o.x < bruvelo.x() - 100)
+    if (poste && o.exist != Existencia::Fuera && bruvelo.vueltaAtras == VueltaAtras::Jugando && !inverso &&
+        o.x < bruvelo.x() - 100)
       o.vista->grupo->alpha = std::max(0.0, o.vista->grupo->alpha - 0.06);
 
-    if ((o.tipo == "inicio" || o.tipo == "check") && o.exist == 1 && bruvelo.vueltaAtras == 0) {
+    if ((o.tipo == "inicio" || o.tipo == "check") && o.exist == Existencia::EnPantalla &&
+        bruvelo.vueltaAtras == VueltaAtras::Jugando) {
       const double w = o.fAnchoGrupo();
       if (inverso ? o.x > bruvelo.x() + w : o.x + w < bruvelo.x() - 200) {
         // While the world brakes towards a hole, collisions stay off: one hole, one life.
@@ -380,10 +382,11 @@ ResultadoPaso fGenerarObstaculos(EstadoProta& bruvelo, const Enemigos* enemigos,
       }
     }
 
-    if (o.exist > 0 && o.jostia != "puntos" &&
+    if (o.exist != Existencia::Fuera && o.golpe != Golpe::Puntos &&
         reglas::fDesaparece(o.x, o.fAnchoGrupo(), W, bruvelo.vueltaAtras, inverso, o.tipo == "check")) {
       fDesaparecer(o, base, acumMov);
-      if (bruvelo.vueltaAtras == 0 && std::find(check.begin(), check.end(), pos) != check.end()) {
+      if (bruvelo.vueltaAtras == VueltaAtras::Jugando &&
+          std::find(check.begin(), check.end(), pos) != check.end()) {
         checks = pos;
         motor().log().line("    - CheckPoint = " + std::to_string(pos) + " [ Punto Retorno Alcanzado ]");
       }
@@ -395,7 +398,8 @@ ResultadoPaso fGenerarObstaculos(EstadoProta& bruvelo, const Enemigos* enemigos,
 void fPararReactivarObstaculos(Obstaculos& obstaculos, bool pausar) {
   for (int pos = obstaculos.size(); pos >= 1; --pos) {
     Obstaculo& o = obstaculos.en(pos);
-    if (o.exist <= 0 || fEsAgujeroODisparador(o.tipo) || !o.vista || !o.vista->sprite) continue;
+    if (o.exist == Existencia::Fuera || fEsAgujeroODisparador(o.tipo) || !o.vista || !o.vista->sprite)
+      continue;
     if (pausar)
       o.vista->sprite->pause();
     else

@@ -6,6 +6,8 @@ namespace minigames::reglas {
 
 using core::cCalculos::fEfectoOla;
 using core::cCalculos::Onda;
+using gameplay::Existencia;
+using gameplay::VueltaAtras;
 
 PasoArco fPasoArco(ArcoSalto& arco) {
   PasoArco r;
@@ -31,7 +33,8 @@ double fAlturaArco(int k) {
 
 Salto fSalto(const EstadoSalto& e) {
   if (!e.pulsacion) return Salto::Nada;
-  if (!e.run || e.vueltaAtras != 0 || !e.poderSaltar || e.saltando == 2 || e.final || e.jostiandose != 0)
+  if (!e.run || e.vueltaAtras != VueltaAtras::Jugando || !e.poderSaltar || e.saltando == 2 || e.final ||
+      e.jostiandose != 0)
     return Salto::Nada;
   if (e.saltando == 0) return Salto::Primero;
   return e.subiendo ? Salto::Doble : Salto::Cuenta;
@@ -66,7 +69,7 @@ SonidosPoli fPasoPoli(PasosPoli& p, bool sonando) {
 
 PasoPez fPasoPez(gameplay::Obstaculo& o) {
   PasoPez r;
-  const bool enPantalla = o.exist == 1;
+  const bool enPantalla = o.exist == Existencia::EnPantalla;
   if (o.count >= 0) {
     if (!enPantalla || o.salidas.value_or(0) <= 0) return r;
     if (++o.count >= o.espera) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "gameplay/EstadoProta.hpp"
 #include "gameplay/Obstaculo.hpp"
 
 namespace minigames::reglas {
@@ -38,7 +39,7 @@ double fAlturaArco(int k);
 enum class Salto { Nada, Primero, Doble, Cuenta };
 struct EstadoSalto {
   bool pulsacion = false, run = false;
-  int vueltaAtras = 0;
+  gameplay::VueltaAtras vueltaAtras = gameplay::VueltaAtras::Jugando;
   bool poderSaltar = true;
   int saltando = 0;
   bool final = false;
@@ -78,7 +79,7 @@ struct PasoPez {
   bool coleteo = false;  ///< play "pez_coleteo"; its end sets `count` back to -1 and shows "pez"
 };
 /// One frame of the fish `o` (`count` 0 and up waiting, -1 leaping, -2 starting the flap, -3 flapping).
-/// Off screen (`exist` not 1) the fish has no sprite: it waits for nothing, skips the flap and finishes
+/// Off screen (not `EnPantalla`) the fish has no sprite: it waits for nothing, skips the flap and finishes
 /// its leap on the record, and nothing is asked of a sprite.
 PasoPez fPasoPez(gameplay::Obstaculo& o);
 

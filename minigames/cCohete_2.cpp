@@ -25,6 +25,7 @@ namespace minigames {
 namespace {
 
 using gameplay::motor;
+using gameplay::VueltaAtras;
 
 double fRadianes(double grados) {
   return grados * std::numbers::pi / 180;
@@ -198,7 +199,7 @@ void cCohete_2::fPasoPrincipal() {
     m_pausado = false;
     fPausarBucles(false);
   }
-  if (!bruvelo.bruvelo->isPlaying() && bruvelo.vueltaAtras == 0 && !bruvelo.caida) {
+  if (!bruvelo.bruvelo->isPlaying() && bruvelo.vueltaAtras == VueltaAtras::Jugando && !bruvelo.caida) {
     bruvelo.bruvelo->play();
     bruvelo.cohete->play();
     gameplay::fPararReactivarObstaculos(obstaculos, false);
@@ -211,7 +212,7 @@ void cCohete_2::fPasoPrincipal() {
   if (bruvelo.final) bruvelo.poderVolar = false;
   if (!r.seguir) return;
   fControlVuelo();
-  if (bruvelo.jostiandose == 0 && bruvelo.vueltaAtras == 0 && bruvelo.poderVolar &&
+  if (bruvelo.jostiandose == 0 && bruvelo.vueltaAtras == VueltaAtras::Jugando && bruvelo.poderVolar &&
       ui->links.distanciaSinLetras.value_or(0) > 0)
     fColisiones();
 }
@@ -223,7 +224,9 @@ void cCohete_2::fColisiones() {
 
 bool cCohete_2::fTocar(const platform::TouchEvent& e) {
   const HeroeVuelo& h = bruvelo;
-  if (!h.pulsacion || !core::G().run || h.vueltaAtras != 0 || !h.poderSaltar || !h.centrado) return false;
+  if (!h.pulsacion || !core::G().run || h.vueltaAtras != VueltaAtras::Jugando || !h.poderSaltar ||
+      !h.centrado)
+    return false;
   if (e.phase == platform::TouchPhase::Began) {
     if (h.saltando == 2 || h.final || h.jostiandose != 0) return false;
     if (h.y() > kTecho) {
@@ -255,7 +258,7 @@ void cCohete_2::fControlVuelo() {
   fEstela();
   HeroeVuelo& h = bruvelo;
   // Glide and thrust stop at the water; a thrust held into it ends there.
-  if (h.vueltaAtras != 0 || !h.poderVolar) return;
+  if (h.vueltaAtras != VueltaAtras::Jugando || !h.poderVolar) return;
   const bool conSonido = core::G().sonidos;
   platform::Audio& a = motor().audio();
   std::optional<Volumenes> v;

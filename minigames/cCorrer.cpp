@@ -18,6 +18,7 @@
 namespace minigames {
 
 using gameplay::motor;
+using gameplay::VueltaAtras;
 
 std::vector<platform::SpritePtr> EnemigoCorredor::fSprites() const {
   if (esPulpo) return {aguaGrande.sprite, pulpoGrande.sprite, aguaPeque.sprite, pulpoPeque.sprite};
@@ -279,7 +280,7 @@ void cCorrer::fPasoArco() {
 void cCorrer::fPisadas() {
   if (!core::G().run) return;
   const HeroeCorredor& b = bruvelo;
-  const bool enSuelo = b.saltando == 0 && b.vueltaAtras == 0 && sonando && !b.caida;
+  const bool enSuelo = b.saltando == 0 && b.vueltaAtras == VueltaAtras::Jugando && sonando && !b.caida;
   if (reglas::fPasoPisadas(pisadas, enSuelo)) fPisada();
 }
 
@@ -370,7 +371,7 @@ void cCorrer::fPasoPrincipal() {
     if (!pausado) fPausa();
     return;
   }
-  if (!b.sprite->isPlaying() && b.vueltaAtras == 0 && !b.jostiaHelicoptero && !b.caida &&
+  if (!b.sprite->isPlaying() && b.vueltaAtras == VueltaAtras::Jugando && !b.jostiaHelicoptero && !b.caida &&
       b.jostiandose == 0) {
     b.sprite->play();
     if (b.sombra) b.sombra->play();
@@ -379,13 +380,13 @@ void cCorrer::fPasoPrincipal() {
     // After a pause taken during a mishap, play comes back only once the hero is shown again: between
     // a mishap's end and the rewind he is hidden for a frame, and nothing of play belongs there.
     if (pausado && b.grupo->isVisible) fReanudar();
-  } else if (g.sonidos && b.vueltaAtras != 0 && !b.grupo->isVisible) {
+  } else if (g.sonidos && b.vueltaAtras != VueltaAtras::Jugando && !b.grupo->isVisible) {
     motor().audio().resume(sonidos->rebobionado);
   }
   if (b.jostiandose != 0) return;
   fPasoObstaculos();
   if (terminado) return;  // the last life went in this step
-  if (b.jostiandose == 0 && b.vueltaAtras == 0 && b.poderVolar) {
+  if (b.jostiandose == 0 && b.vueltaAtras == VueltaAtras::Jugando && b.poderVolar) {
     ++b.saltoCount;
     fPasoColisiones();
   }
@@ -395,7 +396,7 @@ void cCorrer::fPausa() {
   const core::Globals& g = core::G();
   platform::Audio& audio = motor().audio();
   HeroeCorredor& b = bruvelo;
-  if (g.sonidos && b.vueltaAtras != 0) audio.pause(sonidos->rebobionado);
+  if (g.sonidos && b.vueltaAtras != VueltaAtras::Jugando) audio.pause(sonidos->rebobionado);
   fPausarEnemigo(true);
   fMusica(true);
   gameplay::fPararReactivarObstaculos(obstaculos, true);
@@ -467,7 +468,7 @@ void cCorrer::fRecomenzar(bool evento) {
     }
     motor().log().line("    - Return: .. [ Volviendo Check-Point ]");
     scrolls->fReactivarPlanos(false);
-    b.vueltaAtras = 2;
+    b.vueltaAtras = VueltaAtras::Rebobinando;
     return;
   }
   motor().log().line("    - Again!: OK [ Comienzo Check-Point ]");
@@ -514,7 +515,7 @@ void cCorrer::fFinFundidoCheck() {
   b.poderSaltar = true;
   fRegistrarToque();
   sonando = true;
-  b.vueltaAtras = 0;
+  b.vueltaAtras = VueltaAtras::Jugando;
   scrolls->fReactivarPlanos(false);
 }
 

@@ -14,6 +14,7 @@ namespace minigames {
 
 namespace {
 
+using gameplay::Existencia;
 using gameplay::motor;
 
 int fAzar(int desde, int hasta) {
@@ -182,7 +183,7 @@ void cCorrer::fAnimPeces(int indice) {
   gameplay::Obstaculo& o = obstaculos.en(indice);
   const reglas::PasoPez paso = reglas::fPasoPez(o);
   // Off screen the fish is a plain record: its sprite is gone.
-  if (o.exist != 1 || !o.vista) return;
+  if (o.exist != Existencia::EnPantalla || !o.vista) return;
   platform::Group& grupo = *o.vista->grupo;
   if (paso.mostrar) grupo.isVisible = true;
   if (paso.ocultar) grupo.isVisible = false;

@@ -20,6 +20,7 @@ namespace minigames {
 namespace {
 
 using gameplay::motor;
+using gameplay::VueltaAtras;
 
 constexpr const char* kClaves[] = {
     "bruvelo8", "motor",     "patos",     "islas", "salpicadura", "salpicadura_grande",
@@ -208,7 +209,7 @@ void cHelicoptero_2::fCrearHeroe() {
   b.jostiandose = 0;
   b.jostiaHelicoptero = false;
   b.coordsExplosion = {0, 0};
-  b.vueltaAtras = 0;
+  b.vueltaAtras = VueltaAtras::Jugando;
   b.porDetras = true;
   b.final = false;
 }
@@ -255,7 +256,7 @@ void cHelicoptero_2::fPopUp() {
 
 void cHelicoptero_2::fToque(const platform::TouchEvent& e) {
   const HeroeHelicoptero& b = bruvelo;
-  if (!b.pulsacion || !core::G().run || b.vueltaAtras != 0 || !b.poderSaltar) return;
+  if (!b.pulsacion || !core::G().run || b.vueltaAtras != VueltaAtras::Jugando || !b.poderSaltar) return;
   if (e.phase == platform::TouchPhase::Began) {
     if (b.saltando != 2 && !b.final && b.jostiandose == 0)
       vuelo.subiendo = helicoptero::fSubeAlTocar(b.grupo->y);
@@ -286,7 +287,7 @@ void cHelicoptero_2::fPasoPrincipal() {
     return;
   }
   if (pausado) fReanudar();
-  if (!b.rotor->isPlaying() && b.vueltaAtras == 0 && !b.jostiaHelicoptero && !b.caida) {
+  if (!b.rotor->isPlaying() && b.vueltaAtras == VueltaAtras::Jugando && !b.jostiaHelicoptero && !b.caida) {
     b.rotor->play();
     b.cuerpo->play();
     gameplay::fPararReactivarObstaculos(obstaculos, false);
@@ -294,7 +295,7 @@ void cHelicoptero_2::fPasoPrincipal() {
   fPasoObstaculos();
   if (terminado) return;  // the last life went in this step
   fPasoVuelo();
-  if (b.jostiandose == 0 && b.vueltaAtras == 0 && b.poderVolar) fPasoColisiones();
+  if (b.jostiandose == 0 && b.vueltaAtras == VueltaAtras::Jugando && b.poderVolar) fPasoColisiones();
 }
 
 void cHelicoptero_2::fPasoObstaculos() {
@@ -323,7 +324,7 @@ void cHelicoptero_2::fPasoColisiones() {
 void cHelicoptero_2::fPasoVuelo() {
   const core::Globals& g = core::G();
   HeroeHelicoptero& b = bruvelo;
-  if (b.vueltaAtras != 0) {
+  if (b.vueltaAtras != VueltaAtras::Jugando) {
     vuelo = helicoptero::Vuelo{};  // the children stay where the sag has left them
     return;
   }
@@ -354,7 +355,7 @@ void cHelicoptero_2::fPausa() {
   platform::Audio& audio = motor().audio();
   HeroeHelicoptero& b = bruvelo;
   if (g.sonidos) {
-    if (b.vueltaAtras != 0) {
+    if (b.vueltaAtras != VueltaAtras::Jugando) {
       // Only a loop that was sounding comes back at the resume: not the one the respawn stopped.
       m_rebobinadoEnPausa = audio.isPlaying(sonidos->rebobionado);
       audio.pause(sonidos->rebobionado);

@@ -16,6 +16,7 @@
 namespace minigames {
 
 using gameplay::motor;
+using gameplay::VueltaAtras;
 
 void cHelicoptero_2::fSonar(const core::Efecto& e) {
   core::cAudio::fReproducirEfecto(e);
@@ -62,7 +63,7 @@ platform::SpritePtr cHelicoptero_2::fSalpicadura(const char* campo, const char* 
 
 void cHelicoptero_2::fFinPercance() {
   if (terminado) return;
-  bruvelo.vueltaAtras = 0;
+  bruvelo.vueltaAtras = VueltaAtras::Jugando;
   bruvelo.jostiandose = 0;
   if (core::G().sonidos) motor().audio().resume(sonidos->rebobionado);
 }
@@ -275,7 +276,7 @@ void cHelicoptero_2::fRecomenzar(bool evento) {
     b.cuerpo->prepare("vuelo");
     motor().log().line("    - Return: .. [ Volviendo Check-Point ]");
     scrolls->fReactivarPlanos(false);
-    b.vueltaAtras = 2;
+    b.vueltaAtras = VueltaAtras::Rebobinando;
     return;
   }
   motor().log().line("    - Again!: OK [ Comienzo Check-Point ]");
@@ -332,7 +333,7 @@ void cHelicoptero_2::fFinRespawn() {
   b.rotor->isVisible = b.piloto->isVisible = b.cuerpo->isVisible = true;
   b.grupo->rotation = 0;
   b.piloto->rotation = -5;
-  b.vueltaAtras = 0;
+  b.vueltaAtras = VueltaAtras::Jugando;
   scrolls->fReactivarPlanos(false);
   b.poderSaltar = true;
 }

@@ -103,6 +103,8 @@ TEST(GameplayColision, EachCollisionKindLeadsToItsOutcomeWithAndWithoutAGauge) {
       {"a deadly hit with a gauge", "muerte", true, 2, false, 1, 0},
       {"a hole with a gauge costs fuel", "caida", true, 3, false, 0, -20},
       {"a pickup with a gauge", "puntos", true, 3, false, 0, 0},
+      {"a kind no name gives blocks as a hit in the runner", "pinchos", false, 2, true, 1, 0},
+      {"and with a gauge costs fuel", "pinchos", true, 3, false, 0, -20},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.why);
@@ -157,7 +159,7 @@ TEST(GameplayColision, TheLastObstacleInTheListDecidesAndTheCurrentCheckpointDoe
   m.c->obstaculos.en(3).vista->sprite->prepare("roca");
   const auto r = m.paso();
   EXPECT_EQ(r.vidas, 2) << "the bees, later in the list than the coin";
-  EXPECT_EQ(m.o(1).exist, 1) << "the scan ended at the bees";
+  EXPECT_EQ(m.o(1).exist, Existencia::EnPantalla) << "the scan ended at the bees";
 
   ElementoNivel disparador = fElemento("disparador", 380, 400, 20, 100);
   disparador.tipoObjeto = "disparador";
@@ -166,7 +168,8 @@ TEST(GameplayColision, TheLastObstacleInTheListDecidesAndTheCurrentCheckpointDoe
   s.o(2).vista->hitbox->y = 0;  // the start post's band over the hero
   const auto q = s.paso();
   EXPECT_TRUE(s.o(3).disparado) << "a trigger only marks itself";
-  EXPECT_EQ(s.o(1).exist, 2) << "the scan went on past the trigger and the start post to the coin";
+  EXPECT_EQ(s.o(1).exist, Existencia::Apartado)
+      << "the scan went on past the trigger and the start post to the coin";
   EXPECT_EQ(q.vidas, 3);
 }
 
@@ -175,13 +178,13 @@ TEST(GameplayColision, TheLastObstacleInTheListDecidesAndTheCurrentCheckpointDoe
 struct CheckCase {
   const char* why;
   int checks;
-  int vidas;        ///< after the call
-  int existMoneda;  ///< 2 once collected
+  int vidas;               ///< after the call
+  Existencia existMoneda;  ///< `Apartado` once collected
 };
 constexpr CheckCase kChecks[] = {
-    {"the bees at the checkpoint's position are left out and the coin counts", 2, 3, 2},
-    {"before the first checkpoint every position counts", 0, 2, 1},
-    {"a checkpoint at the coin's position leaves the bees in", 1, 2, 1},
+    {"the bees at the checkpoint's position are left out and the coin counts", 2, 3, Existencia::Apartado},
+    {"before the first checkpoint every position counts", 0, 2, Existencia::EnPantalla},
+    {"a checkpoint at the coin's position leaves the bees in", 1, 2, Existencia::EnPantalla},
 };
 
 TEST(GameplayColision, TheObstacleAtTheCurrentCheckpointsPositionIsLeftOutOfTheScan) {
@@ -193,7 +196,7 @@ TEST(GameplayColision, TheObstacleAtTheCurrentCheckpointsPositionIsLeftOutOfTheS
     EXPECT_EQ(r.vidas, c.vidas);
     EXPECT_EQ(r.choque, c.vidas < 3);
     EXPECT_EQ(m.o(1).exist, c.existMoneda);
-    EXPECT_EQ(m.o(2).exist, 1);
+    EXPECT_EQ(m.o(2).exist, Existencia::EnPantalla);
   }
 }
 
@@ -223,6 +226,9 @@ TEST(GameplayColision, SequenceAndFallingObjectsCountOnlyInTheirDangerousState) 
   EXPECT_EQ(a.paso().vidas, 3) << "landed";
   a.o(1).cayendo = 1;
   EXPECT_EQ(a.paso().vidas, 2) << "falling";
+
+  Mesa o({con(fSobre("abejas"), "trampa")});
+  EXPECT_EQ(o.paso().vidas, 2) << "a role no name gives counts as none";
 }
 
 TEST(GameplayColision, AHoleMetOnTheGroundBrakesTheWorldAndOneMetInTheAirDropsTheHeroAtOnce) {
@@ -288,7 +294,7 @@ TEST(GameplayColision, PickupsScoreOnceAndOnlyThePaperPlaneRefuelsTheRocket) {
   EXPECT_FALSE(r.choque);
   EXPECT_EQ(m.ui->puntos, 20);
   EXPECT_EQ(m.ui->monedas, 1);
-  EXPECT_EQ(m.o(1).exist, 2);
+  EXPECT_EQ(m.o(1).exist, Existencia::Apartado);
   EXPECT_FALSE(m.o(1).vista->grupo->isVisible);
   EXPECT_EQ(m.o(1).vista->grupo->alpha, 0);
   EXPECT_TRUE(m.gasolinas.empty());
@@ -434,7 +440,7 @@ TEST(GameplayColision, AFallBelowTheScreenTakesThePlaceOfAnyContact) {
   m.c->bruvelo.grupo->y = 900;  // below 640 + half his height
   const auto r = m.paso();
   EXPECT_EQ(r.vidas, 2);
-  EXPECT_EQ(m.o(1).exist, 1) << "the coin stays on screen";
+  EXPECT_EQ(m.o(1).exist, Existencia::EnPantalla) << "the coin stays on screen";
   EXPECT_EQ(m.ui->monedas, 0);
   EXPECT_EQ(m.llamadas, std::vector<std::string>{"colision 390 900 210"}) << "where the hero is";
   EXPECT_EQ(m.p.lineas("    - Vidas"), std::vector<std::string>{"    - Vidas: 3"});

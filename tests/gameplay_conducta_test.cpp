@@ -110,7 +110,7 @@ TEST(GameplaySecuencias, AChangeMovesAFrameEveryTwoFramesWhenThePaceIsOneAndAHal
   const std::size_t manejadores = core::plataforma().frameHandlerCount();
   c.acumMov = 5000;
   c.fPaso();
-  EXPECT_EQ(c.obstaculos.en(1).exist, 0);
+  EXPECT_EQ(c.obstaculos.en(1).exist, Existencia::Fuera);
   EXPECT_EQ(core::plataforma().frameHandlerCount(), manejadores - 1) << "its animator goes with the group";
 }
 
@@ -185,7 +185,7 @@ TEST(GameplayDisparos, AShortWaitWarnsInItsFirstCountingStepAndAFiredTriggerStay
   // Off screen and back (a rewind): the trigger is still fired, the object counts and falls again.
   t.c->acumMov = 3000;
   fPasos(*t.c, 1);
-  EXPECT_EQ(t.c->obstaculos.en(1).exist, 0);
+  EXPECT_EQ(t.c->obstaculos.en(1).exist, Existencia::Fuera);
   t.c->acumMov = 0;
   fPasos(*t.c, 1);
   EXPECT_EQ(t.maceta().countDisparo, 0);
@@ -209,12 +209,12 @@ TEST(GameplayEmpuje, APushedObstacleComesFasterAndHidesWhileTheHeroWaitsOrRewind
   fPasos(c, 1, 18);
   EXPECT_NEAR(x - c.obstaculos.en(1).x, 19.8, 1e-9) << "18 of ground and 1.8 of push a step";
   c.obstaculos.en(1).vista->grupo->isVisible = false;  // the collision step hid it at a hit
-  c.bruvelo.vueltaAtras = 1;
+  c.bruvelo.vueltaAtras = VueltaAtras::Esperando;
   const double desfase = c.obstaculos.en(1).desfase;
   fPasos(c, 1, 18);
   EXPECT_NEAR(c.obstaculos.en(1).desfase, desfase - 3.6, 1e-9);
   EXPECT_FALSE(c.obstaculos.en(1).vista->grupo->isVisible);
-  c.bruvelo.vueltaAtras = 0;
+  c.bruvelo.vueltaAtras = VueltaAtras::Jugando;
   fPasos(c, 1, 18);
   EXPECT_TRUE(c.obstaculos.en(1).vista->grupo->isVisible) << "back in the first step of play";
 }

@@ -269,8 +269,8 @@ TEST(GameplayJuego, APauseAndLeaveInsideTheRestartRunsNothingOnTheTornDownRunner
   core::G().partida = cJuego::nuevo(1, "carcel");
   ASSERT_TRUE(corredor);
   corredor->fEmpezar();
-  for (int f = 0; f < 300 && corredor->bruvelo.vueltaAtras != 1; ++f) p.rig.step();
-  ASSERT_EQ(corredor->bruvelo.vueltaAtras, 1) << "the 500 ms restart is pending";
+  for (int f = 0; f < 300 && corredor->bruvelo.vueltaAtras != VueltaAtras::Esperando; ++f) p.rig.step();
+  ASSERT_EQ(corredor->bruvelo.vueltaAtras, VueltaAtras::Esperando) << "the 500 ms restart is pending";
   core::G().run = false;  // the pause button
   p.rig.step(3);
   std::dynamic_pointer_cast<iJuego>(core::G().partida)->fDestructorClase(Motivo::Verdadero);  // leave

@@ -33,10 +33,10 @@ TEST(GameplayPaso, TheBuildTimeCallSpawnsWhatLiesOnScreenWithoutAdvancing) {
   CorredorFalso c(1, {fElemento("abejas", 970, 300, 128, 128), fElemento("abejas", 980, 300, 128, 128),
                       fElemento("pescador", -50, 277, 100, 280), fElemento("pescador", -101, 277, 100, 280)});
   EXPECT_EQ(c.acumMov, 0);
-  EXPECT_EQ(c.obstaculos.en(1).exist, 1) << "970 - 18 <= 960";
-  EXPECT_EQ(c.obstaculos.en(2).exist, 0) << "980 - 18 > 960";
-  EXPECT_EQ(c.obstaculos.en(3).exist, 1) << "across the left edge";
-  EXPECT_EQ(c.obstaculos.en(4).exist, 0) << "right edge left of the screen";
+  EXPECT_EQ(c.obstaculos.en(1).exist, Existencia::EnPantalla) << "970 - 18 <= 960";
+  EXPECT_EQ(c.obstaculos.en(2).exist, Existencia::Fuera) << "980 - 18 > 960";
+  EXPECT_EQ(c.obstaculos.en(3).exist, Existencia::EnPantalla) << "across the left edge";
+  EXPECT_EQ(c.obstaculos.en(4).exist, Existencia::Fuera) << "right edge left of the screen";
   EXPECT_EQ(p.fSonando("abejas.mp3"), 1) << "its spawn sound plays";
   const platform::Group& g = *c.obstaculos.en(1).vista->grupo;
   EXPECT_EQ(g.x, 970);
@@ -101,23 +101,23 @@ TEST(GameplayPaso, APickupStaysOnceSpawnedAndACollectedOneStaysCollected) {
   p.cargar(juego_rig::fClavesCorrer(3));
   CorredorFalso c(3, {fElemento("moneda", 900, 300, 37.55, 33.05),
                       fElemento("moneda", 950, 300, 37.55, 33.05), fElemento("roca", 955, 450, 134, 101)});
-  c.obstaculos.en(2).exist = 2;  // the hero took it
+  c.obstaculos.en(2).exist = Existencia::Apartado;  // the hero took it
   c.obstaculos.en(2).vista->grupo->isVisible = false;
   for (int i = 0; i < 100; ++i) fPasoA(c, 18);
-  EXPECT_EQ(c.obstaculos.en(1).exist, 1) << "missed, far off the left edge";
+  EXPECT_EQ(c.obstaculos.en(1).exist, Existencia::EnPantalla) << "missed, far off the left edge";
   EXPECT_EQ(c.obstaculos.en(1).x, 900 - 1800.0);
   EXPECT_EQ(c.obstaculos.en(1).vista->grupo->x, 900 - 1800.0) << "placed every frame like the others";
-  EXPECT_EQ(c.obstaculos.en(3).exist, 0) << "the rock has gone";
+  EXPECT_EQ(c.obstaculos.en(3).exist, Existencia::Fuera) << "the rock has gone";
   // The rewind brings the missed coin back to its place; the taken one stays hidden.
-  c.bruvelo.vueltaAtras = 2;
+  c.bruvelo.vueltaAtras = VueltaAtras::Rebobinando;
   c.check = {};
   for (int i = 0; i < 50; ++i) fPasoA(c, 18);
   c.acumMov = 0;
-  c.bruvelo.vueltaAtras = 0;
+  c.bruvelo.vueltaAtras = VueltaAtras::Jugando;
   fPasoA(c, 0);
   EXPECT_EQ(c.obstaculos.en(1).vista->grupo->x, 900);
   EXPECT_TRUE(c.obstaculos.en(1).vista->grupo->isVisible);
-  EXPECT_EQ(c.obstaculos.en(2).exist, 2);
+  EXPECT_EQ(c.obstaculos.en(2).exist, Existencia::Apartado);
   EXPECT_FALSE(c.obstaculos.en(2).vista->grupo->isVisible);
 }
 
@@ -149,7 +149,7 @@ TEST(GameplayPaso, APassedPostFadesIn17StepsButNotDuringTheRewind) {
   EXPECT_EQ(alfa(), 0) << "gone after 17 steps, never below 0";
 
   CorredorFalso r(1, {fPoste("inicio", -5000), fPoste("check", 289)});
-  r.bruvelo.vueltaAtras = 2;
+  r.bruvelo.vueltaAtras = VueltaAtras::Rebobinando;
   const double antes = r.obstaculos.en(2).vista->grupo->alpha;
   fPasoA(r, 1);
   EXPECT_EQ(r.obstaculos.en(2).vista->grupo->alpha, antes) << "passed during a rewind";
@@ -167,7 +167,7 @@ TEST(GameplayPaso, APostFarEnoughBehindTheHeroSwitchesCollisionsAndTouchOn) {
   EXPECT_TRUE(c.bruvelo.pulsacion);
 
   CorredorFalso f(1, {fPoste("final", -100)});
-  ASSERT_EQ(f.obstaculos.en(1).exist, 2);
+  ASSERT_EQ(f.obstaculos.en(1).exist, Existencia::Apartado);
   EXPECT_FALSE(f.bruvelo.poderVolar) << "the finish post never counts";
 
   // While the world brakes towards a hole the hero met on the ground, collisions stay off.
@@ -197,10 +197,10 @@ TEST(GameplayPaso, APostScrollingOutAtTheLeftBecomesTheReturnPoint) {
 
   // A post leaving at the right during the rewind changes nothing.
   CorredorFalso r(1, {fPoste("inicio", -5000), fPoste("check", 1000)});
-  ASSERT_EQ(r.obstaculos.en(2).exist, 1);
-  r.bruvelo.vueltaAtras = 2;
+  ASSERT_EQ(r.obstaculos.en(2).exist, Existencia::EnPantalla);
+  r.bruvelo.vueltaAtras = VueltaAtras::Rebobinando;
   fPasoA(r, 18);
-  EXPECT_EQ(r.obstaculos.en(2).exist, 0) << "past 940";
+  EXPECT_EQ(r.obstaculos.en(2).exist, Existencia::Fuera) << "past 940";
   EXPECT_EQ(r.checks, 0);
 }
 

@@ -69,20 +69,22 @@ TEST(GameplayRebobinado, AMishapGivesOneRewindBackToTheStartPostWhenNoPostHasScr
   EXPECT_EQ(k.c->vidas, 5);
   EXPECT_EQ(core::G().vidas, 5);
   EXPECT_EQ(k.c->scrolls->llamadas.back(), "fDetenerPlanos(true)");
-  ASSERT_GT(k.hasta([&] { return k.c->bruvelo.vueltaAtras == 1; }), 0)
+  ASSERT_GT(k.hasta([&] { return k.c->bruvelo.vueltaAtras == VueltaAtras::Esperando; }), 0)
       << "the mishap plays out, the ground rests";
-  const int espera = k.hasta([&] { return k.c->bruvelo.vueltaAtras == 2; });
+  const int espera = k.hasta([&] { return k.c->bruvelo.vueltaAtras == VueltaAtras::Rebobinando; });
   EXPECT_EQ(espera, 15) << "500 ms";
-  ASSERT_GT(k.hasta([&] { return k.c->bruvelo.vueltaAtras == 1; }), 0) << "the rewind arrives";
+  ASSERT_GT(k.hasta([&] { return k.c->bruvelo.vueltaAtras == VueltaAtras::Esperando; }), 0)
+      << "the rewind arrives";
   const Obstaculo& poste = k.c->obstaculos.en(1);
   EXPECT_LE(poste.x, 355) << "the start post between the target less one step and the target";
   EXPECT_GE(poste.x, 355 - 2 * 54);
-  ASSERT_GT(k.hasta([&] { return k.c->bruvelo.vueltaAtras == 0; }), 0) << "the hero's fade-in";
+  ASSERT_GT(k.hasta([&] { return k.c->bruvelo.vueltaAtras == VueltaAtras::Jugando; }), 0)
+      << "the hero's fade-in";
   // Play goes on at the post; collisions are back once it is behind the hero, and the bees again
   // cost a life: one rewind for each mishap, never a second one from the restart's still ground.
   ASSERT_GT(k.hasta([&] { return k.c->bruvelo.jostiandose == 1; }), 0);
-  k.hasta([&] { return k.c->bruvelo.vueltaAtras == 2; });
-  k.hasta([&] { return k.c->bruvelo.vueltaAtras == 0; });
+  k.hasta([&] { return k.c->bruvelo.vueltaAtras == VueltaAtras::Rebobinando; });
+  k.hasta([&] { return k.c->bruvelo.vueltaAtras == VueltaAtras::Jugando; });
   EXPECT_EQ(fCuenta(k.c->eventos, "fBruveloAccion colision"), 2);
   EXPECT_EQ(fCuenta(k.c->eventos, "fRecomenzar true"), 2);
   EXPECT_EQ(fCuenta(k.c->eventos, "fRecomenzar false"), 2);
@@ -98,10 +100,10 @@ TEST(GameplayRebobinado, TheRewindReturnsToTheLastPostThatScrolledOutAndRestores
   ASSERT_GT(k.hasta([&] { return k.c->bruvelo.jostiandose == 1; }), 0);
   EXPECT_EQ(k.c->checks, 2);
   EXPECT_EQ(k.c->obstaculos.en(3).vista->sprite->sequence(), "preso_choque") << "its hit animation";
-  k.hasta([&] { return k.c->bruvelo.vueltaAtras == 2; });
-  ASSERT_GT(k.hasta([&] { return k.c->bruvelo.vueltaAtras == 1; }), 0);
+  k.hasta([&] { return k.c->bruvelo.vueltaAtras == VueltaAtras::Rebobinando; });
+  ASSERT_GT(k.hasta([&] { return k.c->bruvelo.vueltaAtras == VueltaAtras::Esperando; }), 0);
   EXPECT_NEAR(k.c->obstaculos.en(2).x, 355, 2 * 54);
-  ASSERT_EQ(k.c->obstaculos.en(3).exist, 1);
+  ASSERT_EQ(k.c->obstaculos.en(3).exist, Existencia::EnPantalla);
   EXPECT_EQ(k.c->obstaculos.en(3).vista->sprite->sequence(), "preso_sentado") << "shown as before the hit";
   EXPECT_TRUE(k.c->obstaculos.en(3).vista->sprite->isPlaying());
   EXPECT_EQ(k.p.lineas("    - CheckPoint"),
@@ -129,7 +131,7 @@ TEST(GameplayRebobinado, TheLastLifeEndsTheMatchOnceWithNoRestart) {
 TEST(GameplayRebobinado, LeavingInsideThe500msRestartRunsNothingOnTheTornDownRunner) {
   Carrera k({fPoste("inicio", 500), fElemento("abejas", 1000, 430, 128, 128)});
   k.c->fEmpezar();
-  ASSERT_GT(k.hasta([&] { return k.c->bruvelo.vueltaAtras == 1; }), 0);
+  ASSERT_GT(k.hasta([&] { return k.c->bruvelo.vueltaAtras == VueltaAtras::Esperando; }), 0);
   core::G().run = false;  // the pause button
   k.p.rig.step(5);
   k.juego->fDestructorClase(Motivo::Verdadero);  // the pause menu's leave
@@ -145,17 +147,18 @@ struct SonidoCase {
   const char* tipo;
   const char* sonido;
   double izquierda, arriba, ancho, alto;
-  int vueltaAtras;
+  VueltaAtras vueltaAtras;
   bool suena;
 };
 constexpr SonidoCase kSonidos[] = {
-    {"the bees spawning in play buzz", "abejas", "abejas.mp3", 1000, 430, 128, 128, 0, true},
+    {"the bees spawning in play buzz", "abejas", "abejas.mp3", 1000, 430, 128, 128, VueltaAtras::Jugando,
+     true},
     {"the bees back across the left edge in the rewind are silent", "abejas", "abejas.mp3", -300, 430, 128,
-     128, 2, false},
+     128, VueltaAtras::Rebobinando, false},
     {"the prisoner spawning in play laughs", "preso_sentado", "correr-preso_risa.mp3", 1000, 402.5, 256, 150,
-     0, true},
+     VueltaAtras::Jugando, true},
     {"the prisoner back across the right edge in the rewind is silent", "preso_sentado",
-     "correr-preso_risa.mp3", 1000, 402.5, 256, 150, 2, false},
+     "correr-preso_risa.mp3", 1000, 402.5, 256, 150, VueltaAtras::Rebobinando, false},
 };
 
 TEST(GameplayRebobinado, ObstaclesThatTheRewindBringsBackMakeNoSpawnSound) {
@@ -164,16 +167,16 @@ TEST(GameplayRebobinado, ObstaclesThatTheRewindBringsBackMakeNoSpawnSound) {
     // The start post far behind: the rewind runs on for as long as the test steps.
     Carrera k({fPoste("inicio", -5000), fElemento(c.tipo, c.izquierda, c.arriba, c.ancho, c.alto)});
     Obstaculo& o = k.c->obstaculos.en(2);
-    ASSERT_EQ(o.exist, 0) << "off screen at the build";
+    ASSERT_EQ(o.exist, Existencia::Fuera) << "off screen at the build";
     k.c->bruvelo.vueltaAtras = c.vueltaAtras;
     core::G().run = true;
     core::G().velocidadSuelo = 18;
     int pasos = 0;
-    for (; o.exist == 0 && pasos < 20; ++pasos) {
+    for (; o.exist == Existencia::Fuera && pasos < 20; ++pasos) {
       core::plataforma().audio().stopAll();
       k.c->fPaso();
     }
-    ASSERT_EQ(o.exist, 1);
+    ASSERT_EQ(o.exist, Existencia::EnPantalla);
     EXPECT_EQ(k.c->bruvelo.vueltaAtras, c.vueltaAtras) << "still on its way";
     EXPECT_EQ(k.p.fSonando(c.sonido), c.suena ? 1 : 0) << "on step " << pasos;
   }
@@ -189,10 +192,10 @@ TEST(GameplayFinal, TheFinishStartsWhenItsPostIsWithinAFramesAdvanceAndEndsThree
   k.c->enemigo.cuerpo->setReferencePoint(platform::RefPoint::TopLeft);
   k.c->enemigo.sombra = core::plataforma().display().newRect(nullptr, 25, 450, 100, 10);
   k.c->conEnemigo = true;
-  EXPECT_EQ(k.c->obstaculos.en(1).exist, 0) << "at 996 - 18";
+  EXPECT_EQ(k.c->obstaculos.en(1).exist, Existencia::Fuera) << "at 996 - 18";
   k.c->fEmpezar();
   k.p.rig.step();
-  ASSERT_EQ(k.c->obstaculos.en(1).exist, 2) << "at 978";
+  ASSERT_EQ(k.c->obstaculos.en(1).exist, Existencia::Apartado) << "at 978";
   EXPECT_EQ(k.p.lineas("[+] Nivel superado"),
             std::vector<std::string>{"[+] Nivel superado: OK [ Alcazando CheckPoint Final ]"});
   EXPECT_EQ(k.c->ui->pausa, std::vector<bool>{false});
@@ -254,7 +257,7 @@ TEST(GameplayFinal, ARewindNeverStartsTheFinishAndItStartsOnceInTheForwardStepTh
   // it again as it runs back and forth across 1060.
   Carrera k({fPoste("inicio", -4000), fPoste("final", 1070)});
   core::G().run = true;
-  k.c->bruvelo.vueltaAtras = 2;
+  k.c->bruvelo.vueltaAtras = VueltaAtras::Rebobinando;
   const double velocidades[] = {2, 3, 2, 3, 2, 3};
   for (double v : velocidades) {
     core::G().velocidadSuelo = v;
@@ -265,16 +268,16 @@ TEST(GameplayFinal, ARewindNeverStartsTheFinishAndItStartsOnceInTheForwardStepTh
   EXPECT_FALSE(k.c->bruvelo.final);
   EXPECT_FALSE(k.c->obstaculosBD.temporizadorFinal);
   // Back at play, the post comes into view at 978.
-  k.c->bruvelo.vueltaAtras = 0;
+  k.c->bruvelo.vueltaAtras = VueltaAtras::Jugando;
   k.c->acumMov = 1070 - 996;
   core::G().velocidadSuelo = 18;
   k.c->fPaso();
   EXPECT_EQ(k.c->obstaculos.en(2).x, 978);
   EXPECT_EQ(k.p.lineas("[+] Nivel superado").size(), 1u);
   // A later rewind and another forward step start nothing more.
-  k.c->bruvelo.vueltaAtras = 2;
+  k.c->bruvelo.vueltaAtras = VueltaAtras::Rebobinando;
   k.c->fPaso();
-  k.c->bruvelo.vueltaAtras = 0;
+  k.c->bruvelo.vueltaAtras = VueltaAtras::Jugando;
   k.c->fPaso();
   k.c->fPaso();
   EXPECT_EQ(k.p.lineas("[+] Nivel superado").size(), 1u);

@@ -19,51 +19,93 @@ namespace {
 using juego_rig::fElemento;
 using juego_rig::Partida;
 
+TEST(GameplayReglas, TheKindTextsReadIntoTheirNamesAndAnyOtherTextIsOther) {
+  struct PapelCase {
+    const char* tipoObjeto;
+    Papel papel;
+  };
+  constexpr PapelCase papeles[] = {
+      {"", Papel::Ninguno},
+      {"secuencia", Papel::Secuencia},
+      {"disparador", Papel::Disparador},
+      {"asociado", Papel::Asociado},
+      {"sombra_objeto", Papel::SombraObjeto},
+      {"escalera", Papel::Escalera},
+      {"Secuencia", Papel::Otro},  // one letter off never matches
+      {"trampa", Papel::Otro},
+  };
+  for (const auto& c : papeles) EXPECT_EQ(fPapel(c.tipoObjeto), c.papel) << '"' << c.tipoObjeto << '"';
+  struct GolpeCase {
+    const char* jostia;
+    Golpe golpe;
+    bool invisible, agujero;
+  };
+  constexpr GolpeCase golpes[] = {
+      {"", Golpe::Ninguno, false, false},
+      {"colision", Golpe::Colision, false, false},
+      {"muerte", Golpe::Muerte, false, false},
+      {"puntos", Golpe::Puntos, false, false},
+      {"caida", Golpe::Caida, true, true},
+      {"caida_instantanea", Golpe::CaidaInstantanea, true, true},
+      {"disparador", Golpe::Disparador, true, false},
+      {"colisión", Golpe::Otro, false, false},
+      {"pinchos", Golpe::Otro, false, false},
+  };
+  for (const auto& c : golpes) {
+    SCOPED_TRACE(c.jostia);
+    EXPECT_EQ(fGolpe(c.jostia), c.golpe);
+    EXPECT_EQ(fEsInvisible(c.golpe), c.invisible) << "drawn as a rectangle";
+    EXPECT_EQ(fEsAgujero(c.golpe), c.agujero);
+  }
+}
+
 TEST(GameplayReglas, AnObstacleSpawnsWithinTheScreenOrOneFramesAdvanceOfItsRightEdge) {
+  using enum VueltaAtras;
   struct Caso {
     const char* why;
     double x, ancho, v;
-    int vueltaAtras;
+    VueltaAtras vueltaAtras;
     bool check, aparece;
   };
   constexpr Caso casos[] = {
-      {"at 18 a left edge at 970 spawns", 970, 100, 18, 0, false, true},
-      {"at 18 one at 980 does not", 980, 100, 18, 0, false, false},
-      {"across the left edge at the start", -50, 100, 18, 0, false, true},
-      {"its right edge left of the screen", -101, 100, 18, 0, false, false},
-      {"at rest, a left edge at 960", 960, 100, 0, 0, false, true},
-      {"at rest, one at 961", 961, 100, 0, 0, false, false},
-      {"a check post 20 px further, at rest", 980, 144, 0, 0, true, true},
-      {"but no more", 981, 144, 0, 0, true, false},
-      {"nothing while waiting", 500, 100, 0, 1, false, false},
-      {"the rewind brings it back across the right edge", 1060, 100, 18, 2, false, true},
-      {"but not from further", 1061, 100, 18, 2, false, false},
-      {"nor back across the left edge within a frame", -118, 100, 18, 2, false, true},
-      {"from further left", -119, 100, 18, 2, false, false},
+      {"at 18 a left edge at 970 spawns", 970, 100, 18, Jugando, false, true},
+      {"at 18 one at 980 does not", 980, 100, 18, Jugando, false, false},
+      {"across the left edge at the start", -50, 100, 18, Jugando, false, true},
+      {"its right edge left of the screen", -101, 100, 18, Jugando, false, false},
+      {"at rest, a left edge at 960", 960, 100, 0, Jugando, false, true},
+      {"at rest, one at 961", 961, 100, 0, Jugando, false, false},
+      {"a check post 20 px further, at rest", 980, 144, 0, Jugando, true, true},
+      {"but no more", 981, 144, 0, Jugando, true, false},
+      {"nothing while waiting", 500, 100, 0, Esperando, false, false},
+      {"the rewind brings it back across the right edge", 1060, 100, 18, Rebobinando, false, true},
+      {"but not from further", 1061, 100, 18, Rebobinando, false, false},
+      {"nor back across the left edge within a frame", -118, 100, 18, Rebobinando, false, true},
+      {"from further left", -119, 100, 18, Rebobinando, false, false},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(reglas::fAparece(c.x, c.ancho, c.v, 960, c.vueltaAtras, c.check), c.aparece) << c.why;
 }
 
 TEST(GameplayReglas, AnObstacleDespawnsWellPastAnEdgeAndACheckPostJustInside) {
+  using enum VueltaAtras;
   struct Caso {
     const char* why;
     double x, w;
-    int vueltaAtras;
+    VueltaAtras vueltaAtras;
     bool inverso, check, desaparece;
   };
   constexpr Caso casos[] = {
-      {"right edge at -100 stays", -200, 100, 0, false, false, false},
-      {"right edge at -101 goes", -201, 100, 0, false, false, true},
-      {"a check post's right edge at 19 goes", -181, 200, 0, false, true, true},
-      {"at 20 it stays", -180, 200, 0, false, true, false},
-      {"during the rewind a left edge at 1060 stays", 1060, 100, 2, false, false, false},
-      {"at 1061 it goes", 1061, 100, 2, false, false, true},
-      {"a check post past 940 goes during the rewind", 941, 200, 2, false, true, true},
-      {"at 940 it stays", 940, 200, 2, false, true, false},
-      {"nothing goes while waiting", -900, 100, 1, false, false, false},
-      {"in reverse mode past the right edge in play", 1061, 100, 0, true, false, true},
-      {"in reverse mode the left edge still counts", -201, 100, 0, true, false, true},
+      {"right edge at -100 stays", -200, 100, Jugando, false, false, false},
+      {"right edge at -101 goes", -201, 100, Jugando, false, false, true},
+      {"a check post's right edge at 19 goes", -181, 200, Jugando, false, true, true},
+      {"at 20 it stays", -180, 200, Jugando, false, true, false},
+      {"during the rewind a left edge at 1060 stays", 1060, 100, Rebobinando, false, false, false},
+      {"at 1061 it goes", 1061, 100, Rebobinando, false, false, true},
+      {"a check post past 940 goes during the rewind", 941, 200, Rebobinando, false, true, true},
+      {"at 940 it stays", 940, 200, Rebobinando, false, true, false},
+      {"nothing goes while waiting", -900, 100, Esperando, false, false, false},
+      {"in reverse mode past the right edge in play", 1061, 100, Jugando, true, false, true},
+      {"in reverse mode the left edge still counts", -201, 100, Jugando, true, false, true},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(reglas::fDesaparece(c.x, c.w, 960, c.vueltaAtras, c.inverso, c.check), c.desaparece) << c.why;
@@ -130,15 +172,18 @@ TEST(GameplayListas, EveryItemBecomesAnOffScreenObstacleWithItsRowInBothLists) {
   EXPECT_EQ(moneda.puntos, fBuscarTipo(tipos, "moneda_lenta")->puntos);
   EXPECT_EQ(moneda.mw, 70);
   EXPECT_EQ(moneda.jostia, "puntos");
+  EXPECT_EQ(moneda.golpe, Golpe::Puntos) << "the kind read once, here";
   const Obstaculo& roca = l.obstaculos.en(2);
   EXPECT_EQ(roca.x, 300) << "the left edge";
   EXPECT_EQ(roca.y, 400) << "the top edge: y + 55 - alto / 2";
   EXPECT_EQ(roca.z, 2) << "the layer";
-  EXPECT_EQ(roca.exist, 0);
+  EXPECT_EQ(roca.exist, Existencia::Fuera);
   EXPECT_FALSE(roca.vista);
   EXPECT_EQ(roca.escala->x, 0.5);
   EXPECT_EQ(roca.escala->y, 0.7);
   EXPECT_EQ(roca.jostia, "colision");
+  EXPECT_EQ(roca.golpe, Golpe::Colision);
+  EXPECT_EQ(roca.papel, Papel::Ninguno);
   EXPECT_EQ(roca.muerte, "");
   EXPECT_FALSE(roca.sonido) << "a row without a sound";
   const Obstaculo& agujero = l.obstaculos.en(4);

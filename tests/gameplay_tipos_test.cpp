@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cGraficos.hpp"
+#include "gameplay/Obstaculo.hpp"
 #include "gameplay/cTipos.hpp"
 #include "tests/support/JuegoRig.hpp"
 
@@ -52,6 +53,11 @@ TEST(GameplayTipos, TheCatalogueBeginsWithTheGames24RowsInTheirOrder) {
   EXPECT_EQ(c[23].sonido, "abejas.mp3");
   EXPECT_EQ(c[23].muerteSonido, "correr-abejas.mp3");
   EXPECT_EQ(c[14].campo, "periodico");
+}
+
+TEST(GameplayTipos, EveryRowsCollisionKindIsOneTheStepsName) {
+  for (const TipoObstaculo& t : cTipos::nuevo(core::TablaSprites{}))
+    EXPECT_NE(fGolpe(t.jostia), Golpe::Otro) << t.tipo << ": \"" << t.jostia << '"';
 }
 
 TEST(GameplayTipos, EveryRowIsBoundToAFieldTheKeyTableFillsAndDrawsFromIt) {

@@ -198,10 +198,12 @@ TEST_F(MinijuegosCierre, ALoopLetGoStopsItsChannelAndForgetsItAndAnEmptyHandleDo
 TEST_F(MinijuegosCierre, EveryObstacleOnScreenIsRemovedAndThoseOffScreenAreLeft) {
   gameplay::Obstaculos obstaculos;
   std::vector<platform::GroupPtr> grupos;
-  for (int exist : {1, 0, 2, 1}) {
+  using gameplay::Existencia;
+  for (Existencia exist :
+       {Existencia::EnPantalla, Existencia::Fuera, Existencia::Apartado, Existencia::EnPantalla}) {
     gameplay::Obstaculo o;
     o.exist = exist;
-    if (exist > 0) {
+    if (exist != Existencia::Fuera) {
       o.vista = std::make_shared<gameplay::VistaObstaculo>();
       o.vista->grupo = m.rig.display().newGroup();
       grupos.push_back(o.vista->grupo);
@@ -211,7 +213,7 @@ TEST_F(MinijuegosCierre, EveryObstacleOnScreenIsRemovedAndThoseOffScreenAreLeft)
   minigames::fRetirarObstaculos(obstaculos);
   for (const auto& g : grupos) EXPECT_TRUE(g->isRemoved());
   for (const auto& o : obstaculos.lista) {
-    EXPECT_EQ(o.exist, 0);
+    EXPECT_EQ(o.exist, gameplay::Existencia::Fuera);
     EXPECT_FALSE(o.vista);
   }
 }
@@ -246,8 +248,8 @@ TEST_F(MinijuegosCierre, TheGameOverPanelShowsItsPageAndButtonAndItsExitRunsOnce
 
 class MinijuegosCapas : public ::testing::Test {
  protected:
-  /// An obstacle on screen (or off it, exist 0) of layer z, whose group is named in `nombres`.
-  void fObstaculo(int z, int exist, const std::string& nombre) {
+  /// An obstacle on screen (or off it) of layer z, whose group is named in `nombres`.
+  void fObstaculo(int z, gameplay::Existencia exist, const std::string& nombre) {
     gameplay::Obstaculo o;
     o.z = z;
     o.exist = exist;
@@ -275,24 +277,25 @@ class MinijuegosCapas : public ::testing::Test {
 };
 
 TEST_F(MinijuegosCapas, ALayerIsRaisedInListOrderOnScreenOnlyAndTheFinishPostOnlyWhenAsked) {
-  fObstaculo(2, 1, "a");       // layer 2, on screen
-  fObstaculo(4, 1, "b");       // another layer
-  fObstaculo(2, 0, "fuera");   // off screen: its group is a leftover, never raised
-  fObstaculo(2, 2, "cogida");  // a collected pickup of layer 2
-  fObstaculo(2, 1, "c");
+  using enum gameplay::Existencia;
+  fObstaculo(2, EnPantalla, "a");
+  fObstaculo(4, EnPantalla, "b");     // another layer
+  fObstaculo(2, Fuera, "fuera");      // its group is a leftover, never raised
+  fObstaculo(2, Apartado, "cogida");  // a collected pickup of layer 2
+  fObstaculo(2, EnPantalla, "c");
   auto frente = fNodo("frente");
   struct Caso {
     const char* por;
     int z;
-    bool conExist2;
+    bool conApartados;
     std::vector<std::string> orden;
   };
   const Caso casos[] = {
-      {"layer 2, exist 1 only, the later in the list in front",
+      {"layer 2, on screen only, the later in the list in front",
        2,
        false,
        {"b", "fuera", "cogida", "frente", "a", "c"}},
-      {"with exist 2 the collected one comes too, in list order",
+      {"with those set aside the collected one comes too, in list order",
        2,
        true,
        {"b", "fuera", "frente", "a", "cogida", "c"}},
@@ -303,7 +306,7 @@ TEST_F(MinijuegosCapas, ALayerIsRaisedInListOrderOnScreenOnlyAndTheFinishPostOnl
     // Back to the order of making.
     for (auto& o : obstaculos.lista) o.vista->grupo->toFront();
     frente->toFront();
-    minigames::capas::fSubirObstaculos(obstaculos, c.z, c.conExist2);
+    minigames::capas::fSubirObstaculos(obstaculos, c.z, c.conApartados);
     EXPECT_EQ(fOrden(), c.orden);
   }
 }

@@ -71,7 +71,7 @@ TEST(MinijuegosCorredor, EachRowBuildsInItsOrderBehindItsIntroWithEveryLoopPause
               0u);
     // The first screen's obstacles are in place behind the intro, and nothing moves.
     int enPantalla = 0;
-    for (const auto& o : r.obstaculos.lista) enPantalla += o.exist > 0;
+    for (const auto& o : r.obstaculos.lista) enPantalla += o.exist != gameplay::Existencia::Fuera;
     EXPECT_GT(enPantalla, 0);
     const double x = r.bruvelo.grupo->x;
     c.step(60);
@@ -299,8 +299,10 @@ TEST(MinijuegosCorredor, OnlyABeganTouchInPlayWithTheHeroFreeJumps) {
       {"before the start post has passed", [](reglas::EstadoSalto& e) { e.pulsacion = false; },
        reglas::Salto::Nada},
       {"paused", [](reglas::EstadoSalto& e) { e.run = false; }, reglas::Salto::Nada},
-      {"rewinding", [](reglas::EstadoSalto& e) { e.vueltaAtras = 2; }, reglas::Salto::Nada},
-      {"waiting for the rewind", [](reglas::EstadoSalto& e) { e.vueltaAtras = 1; }, reglas::Salto::Nada},
+      {"rewinding", [](reglas::EstadoSalto& e) { e.vueltaAtras = gameplay::VueltaAtras::Rebobinando; },
+       reglas::Salto::Nada},
+      {"waiting for the rewind",
+       [](reglas::EstadoSalto& e) { e.vueltaAtras = gameplay::VueltaAtras::Esperando; }, reglas::Salto::Nada},
       {"after a hit", [](reglas::EstadoSalto& e) { e.poderSaltar = false; }, reglas::Salto::Nada},
       {"in a mishap", [](reglas::EstadoSalto& e) { e.jostiandose = 1; }, reglas::Salto::Nada},
       {"the finish in view", [](reglas::EstadoSalto& e) { e.final = true; }, reglas::Salto::Nada},

@@ -21,12 +21,13 @@
 namespace {
 
 using corredor_rig::Carrera;
+using gameplay::Existencia;
 using minigames::cCorrer;
 namespace reglas = minigames::reglas;
 
 // --- the fish ---------------------------------------------------------------------------------------
 
-gameplay::Obstaculo fPez(int exist) {
+gameplay::Obstaculo fPez(Existencia exist) {
   gameplay::Obstaculo o;
   o.tipo = "pez";
   o.exist = exist;
@@ -37,7 +38,7 @@ gameplay::Obstaculo fPez(int exist) {
 }
 
 TEST(MinijuegosEnemigos, AFishWaitsLeapsTwelveFramesUpFlapsFallsTenAndHidesFifteenPxLower) {
-  gameplay::Obstaculo o = fPez(1);
+  gameplay::Obstaculo o = fPez(Existencia::EnPantalla);
   for (int f = 1; f < 20; ++f) {
     EXPECT_FALSE(reglas::fPasoPez(o).mostrar) << f;
   }
@@ -91,7 +92,7 @@ TEST(MinijuegosEnemigos, AFishOffTheScreenWaitsForNothingSkipsItsFlapAndTouchesN
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.por);
-    gameplay::Obstaculo o = fPez(0);
+    gameplay::Obstaculo o = fPez(Existencia::Fuera);
     o.count = c.count;
     o.angulo = 200;
     const double y = o.y;
@@ -108,7 +109,7 @@ TEST(MinijuegosEnemigos, AFishOffTheScreenWaitsForNothingSkipsItsFlapAndTouchesN
   cCorrer& r = *carrera.corredor;
   int pez = 0;
   for (int p = 1; p <= r.obstaculos.size() && !pez; ++p)
-    if (r.obstaculos.en(p).tipo == "pez" && r.obstaculos.en(p).exist == 0) pez = p;
+    if (r.obstaculos.en(p).tipo == "pez" && r.obstaculos.en(p).exist == Existencia::Fuera) pez = p;
   ASSERT_GT(pez, 0);
   r.obstaculos.en(pez).count = -2;
   r.fAnimPeces(pez);
@@ -284,7 +285,8 @@ std::vector<int> fRangos(const cCorrer& r) {
   rango[r.ui->ui.get()] = 11;
   const std::map<int, int> capas = {{0, 1}, {-1, 2}, {2, 4}, {4, 6}, {5, 9}};
   for (const auto& o : r.obstaculos.lista)
-    if (o.vista && capas.count(o.z) && (o.exist == 1 || (o.z == 5 && o.exist == 2)))
+    if (o.vista && capas.count(o.z) &&
+        (o.exist == Existencia::EnPantalla || (o.z == 5 && o.exist == Existencia::Apartado)))
       rango[o.vista->grupo.get()] = capas.at(o.z);
   std::vector<int> orden;
   for (const auto& n : core::plataforma().stage()->children())

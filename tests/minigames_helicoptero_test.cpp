@@ -28,6 +28,8 @@
 
 namespace {
 
+using gameplay::Existencia;
+using gameplay::VueltaAtras;
 using helicoptero_rig::Vuelo;
 using minigames::helicoptero::fPasoCaida;
 using minigames::helicoptero::fPasoVuelo;
@@ -223,7 +225,7 @@ TEST(MinigamesHelicoptero, TheMatchHoldsTheHelicopterThatNoCardKeyBuilds) {
   // (layer 5) and the interface over it.
   int nube = 0, poste = 0;
   for (const auto& o : v.heli->obstaculos.lista) {
-    if (o.exist == 1 && o.z == 0 && !nube) nube = fCapa(o.vista->grupo);
+    if (o.exist == Existencia::EnPantalla && o.z == 0 && !nube) nube = fCapa(o.vista->grupo);
     if (o.tipo == "inicio") poste = fCapa(o.vista->grupo);
   }
   ASSERT_GT(nube, 0);
@@ -351,7 +353,7 @@ Cronologia fChoque(Vuelo& v) {
   // The duck goes out of the way: it would come round again after the rewind.
   if (pato) h.obstaculos.en(pato).y = h.obstaculosBD.en(pato).y = -1000;
   platform::SpritePtr salpicaduraPiloto, salpicaduraRotor;
-  for (int f = 1; f <= 400 && b.vueltaAtras != 2; ++f) {
+  for (int f = 1; f <= 400 && b.vueltaAtras != VueltaAtras::Rebobinando; ++f) {
     v.step();
     if (h.flashSprite && h.flashSprite->sequence() == "explosion_grande") marca("explosion grande", f);
     if (h.flash && h.flash->alpha < 1) marca("el flash se funde", f);
@@ -391,7 +393,7 @@ Cronologia fChoque(Vuelo& v) {
       EXPECT_TRUE(core::plataforma().audio().isPlaying(core::G().sonidosRef->sonidos->rebobionado))
           << "the rewind loop sounds";
     }
-    if (b.vueltaAtras == 1) marca("espera", f);
+    if (b.vueltaAtras == VueltaAtras::Esperando) marca("espera", f);
   }
   return c;
 }
@@ -431,7 +433,7 @@ TEST(MinigamesHelicoptero, ACrashFollowsItsTimelineAndASecondOneTheSame) {
 
   // The rewind returns to the start post, the only post behind, and the helicopter respawns whole.
   minigames::HeroeHelicoptero& b = v.heli->bruvelo;
-  ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == 1; }, 300), 0);
+  ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == VueltaAtras::Esperando; }, 300), 0);
   EXPECT_EQ(v.cuantas("    - Again!: OK [ Comienzo Check-Point ]"), 1);
   // The last stretch of a rewind, less than one rewind step (twice 30 px), is not travelled.
   const gameplay::Obstaculo& inicio = v.heli->obstaculos.en(1);
@@ -446,7 +448,7 @@ TEST(MinigamesHelicoptero, ACrashFollowsItsTimelineAndASecondOneTheSame) {
   EXPECT_EQ(b.piloto->y, b.pilotoBase.y);
   EXPECT_EQ(v.fGasolina(), 0);
   EXPECT_FALSE(core::plataforma().audio().isPlaying(core::G().sonidosRef->sonidos->rebobionado));
-  ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == 0; }, 40), 25) << "the 1000 ms wait";
+  ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == VueltaAtras::Jugando; }, 40), 25) << "the 1000 ms wait";
   EXPECT_TRUE(b.rotor->isVisible && b.piloto->isVisible && b.cuerpo->isVisible);
   EXPECT_EQ(b.piloto->rotation, -5);
   EXPECT_EQ(v.heli->cartel->lista.back()->params.texto, "NO DEJES DE VOLAR!");
@@ -466,7 +468,7 @@ TEST(MinigamesHelicoptero, TheRewindLoopComesBackAfterAPauseOnlyIfItWasSounding)
   const auto suena = [&] { return audio.isPlaying(core::G().sonidosRef->sonidos->rebobionado); };
   v.heli->ui->fActualizarGasolina(-60, false);
   ASSERT_GT(v.fPatoEncima(), 0);
-  ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == 2; }, 400), 0);
+  ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == VueltaAtras::Rebobinando; }, 400), 0);
   v.step(3);
   ASSERT_TRUE(suena());
   ASSERT_TRUE(b.grupo->isVisible) << "after a crash the helicopter stays in view while the world rewinds";
@@ -477,13 +479,13 @@ TEST(MinigamesHelicoptero, TheRewindLoopComesBackAfterAPauseOnlyIfItWasSounding)
   v.step();
   EXPECT_TRUE(suena()) << "the resume edge brings back the loop it paused";
 
-  ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == 1; }, 300), 0);
+  ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == VueltaAtras::Esperando; }, 300), 0);
   EXPECT_FALSE(suena()) << "the respawn stops it";
   v.fPausar();
   v.fBotonPausa(true);
   v.step();
   EXPECT_FALSE(suena()) << "a pause in the respawn wait does not start it";
-  ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == 0; }, 40), 0);
+  ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == VueltaAtras::Jugando; }, 40), 0);
   EXPECT_FALSE(suena());
 }
 
@@ -517,7 +519,7 @@ TEST(MinigamesHelicoptero, APauseHoldsTheObstaclesSpritesAndTheResumePlaysThemAg
   v.fPilotar(90);
   std::vector<platform::SpritePtr> animados;
   for (const auto& o : v.heli->obstaculos.lista)
-    if (o.exist >= 1 && o.vista && o.vista->sprite && o.vista->sprite->isPlaying())
+    if (o.exist != Existencia::Fuera && o.vista && o.vista->sprite && o.vista->sprite->isPlaying())
       animados.push_back(o.vista->sprite);
   ASSERT_FALSE(animados.empty()) << "coins and ducks turn on screen";
 

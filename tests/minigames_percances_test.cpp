@@ -26,7 +26,9 @@
 namespace {
 
 using corredor_rig::Carrera;
+using gameplay::Existencia;
 using gameplay::Motivo;
+using gameplay::VueltaAtras;
 using minigames::cCorrer;
 
 /// A match of row 3 (or 1) in play, its intro closed.
@@ -121,14 +123,14 @@ TEST(MinijuegosPercances, OneMishapGivesOneRewindToTheLastPostAndPlayResumesAfte
   cCorrer& r = j.r;
   ASSERT_TRUE(fHastaElGolpe(j));
   const int golpes = j.c.cuantas("[+] Colision: OK [ Colision Mascaras ]");
-  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 2; }, 300), 0);
+  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == VueltaAtras::Rebobinando; }, 300), 0);
   EXPECT_EQ(j.c.cuantas("    - Return: .. [ Volviendo Check-Point ]"), 1);
   EXPECT_EQ(r.bruvelo.grupo->x, r.bruvelo.xSecur);
   EXPECT_EQ(r.bruvelo.grupo->y, r.bruvelo.ySecur);
   EXPECT_EQ(r.bruvelo.grupo->xScale, 1);
   EXPECT_EQ(r.bruvelo.sprite->sequence(), "carrera");
   EXPECT_EQ(r.bruvelo.sprite->currentFrame(), 15);
-  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 1; }, 600), 0);
+  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == VueltaAtras::Esperando; }, 600), 0);
   EXPECT_EQ(j.c.cuantas("    - Again!: OK [ Comienzo Check-Point ]"), 1);
   EXPECT_TRUE(r.bruvelo.grupo->isVisible);
   EXPECT_TRUE(j.audio().isPaused(j.banco().rebobionado));
@@ -136,7 +138,7 @@ TEST(MinijuegosPercances, OneMishapGivesOneRewindToTheLastPostAndPlayResumesAfte
   // Back at the hero: within the last stretch (twice the fast ground speed) short of his x + 30.
   EXPECT_LE(poste.x, std::round(r.bruvelo.grupo->x + 30));
   EXPECT_GE(poste.x, std::round(r.bruvelo.grupo->x + 30) - 2 * 54);
-  const int fundido = j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 0; }, 60);
+  const int fundido = j.c.fHasta([&] { return r.bruvelo.vueltaAtras == VueltaAtras::Jugando; }, 60);
   EXPECT_GE(fundido, 29);
   EXPECT_LE(fundido, 31);
   EXPECT_EQ(r.bruvelo.grupo->alpha, 1);
@@ -176,11 +178,15 @@ TEST(MinijuegosPercances, BeforeTheFirstCheckpointTheWindowOfCollisionsRewindsTo
     // A hit as the collision step makes it: the planes stop at once, then the mishap.
     r.scrolls->fDetenerPlanos(true);
     r.fBruveloAccion(gameplay::Accion::Colision);
-    ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 1 && r.bruvelo.grupo->isVisible; }, 900), 0);
+    ASSERT_GT(
+        j.c.fHasta(
+            [&] { return r.bruvelo.vueltaAtras == VueltaAtras::Esperando && r.bruvelo.grupo->isVisible; },
+            900),
+        0);
     EXPECT_EQ(r.checks, 0) << "no checkpoint yet";
     const int inicio = r.check.front();
     ASSERT_EQ(r.obstaculos.en(inicio).tipo, "inicio");
-    EXPECT_GT(r.obstaculos.en(inicio).exist, 0);
+    EXPECT_GT(r.obstaculos.en(inicio).exist, Existencia::Fuera);
     EXPECT_LE(r.obstaculos.en(inicio).x, std::round(r.bruvelo.grupo->x + 30));
     EXPECT_GE(r.obstaculos.en(inicio).x, std::round(r.bruvelo.grupo->x + 30) - 2 * 54);
   }
@@ -236,8 +242,8 @@ struct Sonando {
 
   void fTomarObstaculos() {
     for (const auto& o : j.r.obstaculos.lista)
-      if (o.exist == 1 && o.vista && o.vista->sprite && !gameplay::fEsAgujeroODisparador(o.tipo) &&
-          o.vista->sprite->isPlaying())
+      if (o.exist == Existencia::EnPantalla && o.vista && o.vista->sprite &&
+          !gameplay::fEsAgujeroODisparador(o.tipo) && o.vista->sprite->isPlaying())
         sprites.push_back(o.vista->sprite);
   }
   bool bucle(platform::Channel c) { return j.audio().isPlaying(c); }
@@ -291,7 +297,7 @@ TEST(MinijuegosPercances, APauseInMidJumpFreezesTheArcTheWorldAndTheLoopsAndCont
   EXPECT_TRUE(j.audio().isPaused(j.banco().ost2));
   EXPECT_FALSE(r.bruvelo.sprite->isPlaying());
   for (const auto& o : r.obstaculos.lista)
-    if (o.exist == 1 && o.vista && o.vista->sprite) {
+    if (o.exist == Existencia::EnPantalla && o.vista && o.vista->sprite) {
       EXPECT_FALSE(o.vista->sprite->isPlaying()) << o.tipo;
     }
   ASSERT_FALSE(s.sprites.empty());
@@ -314,7 +320,7 @@ TEST(MinijuegosPercances, APauseDuringARewindSilencesItsLoopAndTheWorldStaysPaus
   EnJuego j;
   cCorrer& r = j.r;
   ASSERT_TRUE(fHastaElGolpe(j));
-  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 2; }, 300), 0);
+  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == VueltaAtras::Rebobinando; }, 300), 0);
   j.c.step(3);
   ASSERT_TRUE(j.audio().isPlaying(j.banco().rebobionado));
   j.c.fPausar();
@@ -323,7 +329,7 @@ TEST(MinijuegosPercances, APauseDuringARewindSilencesItsLoopAndTheWorldStaysPaus
   j.c.step();
   EXPECT_TRUE(j.audio().isPlaying(j.banco().rebobionado)) << "back while the hidden hero rewinds";
   EXPECT_TRUE(r.pausado) << "obstacles and signs wait for the hero to run";
-  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 0; }, 900), 0);
+  ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == VueltaAtras::Jugando; }, 900), 0);
   j.c.step(2);
   EXPECT_FALSE(r.pausado);
 }
@@ -357,11 +363,14 @@ bool fHastaMomento(EnJuego& j, Momento m) {
     case Momento::Fundido:
       return j.c.fHasta([&] { return b.grupo->alpha < 1 && b.jostiandose == 1; }, 200) > 0;
     case Momento::Espera:
-      return j.c.fHasta([&] { return b.vueltaAtras == 1 && !b.grupo->isVisible; }, 200) > 0;
+      return j.c.fHasta([&] { return b.vueltaAtras == VueltaAtras::Esperando && !b.grupo->isVisible; }, 200) >
+             0;
     case Momento::Rebobinado:
-      return j.c.fHasta([&] { return b.vueltaAtras == 2; }, 300) > 0 && (j.c.step(3), true);
+      return j.c.fHasta([&] { return b.vueltaAtras == VueltaAtras::Rebobinando; }, 300) > 0 &&
+             (j.c.step(3), true);
     case Momento::Reaparicion:
-      return j.c.fHasta([&] { return b.vueltaAtras == 1 && b.grupo->isVisible; }, 900) > 0;
+      return j.c.fHasta([&] { return b.vueltaAtras == VueltaAtras::Esperando && b.grupo->isVisible; }, 900) >
+             0;
   }
   return false;
 }
@@ -408,12 +417,13 @@ void fProbarPausa(EnJuego& j, const PausaEnPercance& c) {
   musica = cartel = 0;
   const int hasta = j.c.fHasta(
       [&] {
-        if (!c.reanudaAlSeguir && (!b.grupo->isVisible || b.vueltaAtras != 0)) {
+        if (!c.reanudaAlSeguir && (!b.grupo->isVisible || b.vueltaAtras != VueltaAtras::Jugando)) {
           marca += !r.pausado;
           musica += s.musica() != false;
           cartel += !s.cartelEnPausa();
         }
-        return b.jostiandose == 0 && b.vueltaAtras == 0 && b.grupo->isVisible && b.sprite->isPlaying();
+        return b.jostiandose == 0 && b.vueltaAtras == VueltaAtras::Jugando && b.grupo->isVisible &&
+               b.sprite->isPlaying();
       },
       900);
   EXPECT_EQ(marca, 0) << "the obstacles and the signs wait for the hero to run";
@@ -515,7 +525,7 @@ TEST(MinijuegosPercances, EachReasonEndsInItsPanelOrLeavesAndTheCoverBuildsTheNe
     EXPECT_TRUE(r.fondoPeriodico->isRemoved());
     EXPECT_TRUE(r.enemigos.base.cuerpo->isRemoved());
     EXPECT_FALSE(r.cartel);
-    for (const auto& o : r.obstaculos.lista) EXPECT_EQ(o.exist, 0);
+    for (const auto& o : r.obstaculos.lista) EXPECT_EQ(o.exist, Existencia::Fuera);
     EXPECT_FALSE(core::G().sprites->sprites->empty()) << "the sheets stay one frame more";
     j.c.step();
     EXPECT_TRUE(telon->isRemoved());
@@ -556,13 +566,18 @@ TEST(MinijuegosPercances, QuittingDuringAFadeLeavesNoCallbackOfTheOldMatchBehind
     cCorrer& r = j.r;
     ASSERT_TRUE(fHastaElGolpe(j));
     if (caso.checkpoint)
-      ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.vueltaAtras == 1 && r.bruvelo.grupo->isVisible; }, 900), 0);
+      ASSERT_GT(
+          j.c.fHasta(
+              [&] { return r.bruvelo.vueltaAtras == VueltaAtras::Esperando && r.bruvelo.grupo->isVisible; },
+              900),
+          0);
     else
       ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.grupo->alpha < 1; }, 200), 0);
     // Paused, then the pause menu's leave, through the match, before the fade has ended.
     core::G().run = false;
     j.c.partida->fDestructorClase(Motivo::Verdadero);
-    const int jostiandose = r.bruvelo.jostiandose, vueltaAtras = r.bruvelo.vueltaAtras;
+    const int jostiandose = r.bruvelo.jostiandose;
+    const gameplay::VueltaAtras vueltaAtras = r.bruvelo.vueltaAtras;
     j.c.step(60);
     EXPECT_EQ(r.bruvelo.jostiandose, jostiandose) << "the fade's end did not run";
     EXPECT_EQ(r.bruvelo.vueltaAtras, vueltaAtras);

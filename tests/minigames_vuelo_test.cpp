@@ -333,8 +333,8 @@ TEST(VueloCohete, ADuckCostsFuelAndPointsOncePerContact) {
   v->control.velVertical = 0;
   c.step();
   ASSERT_EQ(c.juego.cuantas("[+] Colision Voladora: OK [ Colision Mascaras ]"), 0);
-  ASSERT_EQ(pato(a).exist, 1);
-  ASSERT_EQ(pato(b).exist, 1);
+  ASSERT_EQ(pato(a).exist, gameplay::Existencia::EnPantalla);
+  ASSERT_EQ(pato(b).exist, gameplay::Existencia::EnPantalla);
   v->ui->fActualizarPuntuacion(250);
   auto sobre = [&](int n, int frames) {
     for (int i = 0; i < frames; ++i) {

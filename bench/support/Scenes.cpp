@@ -16,11 +16,13 @@ namespace bench_support {
 
 namespace {
 
+using gameplay::Existencia;
 using minigames::cCohete_2;
 using minigames::cCorrer;
 
 bool inView(const gameplay::Obstaculo& o) {
-  return o.exist == 1 && o.vista && o.x + o.fAnchoGrupo() > 0 && o.x < platform::kLogicalWidth;
+  return o.exist == Existencia::EnPantalla && o.vista && o.x + o.fAnchoGrupo() > 0 &&
+         o.x < platform::kLogicalWidth;
 }
 
 int obstaclesInView(const gameplay::Obstaculos& list) {
@@ -157,7 +159,7 @@ BusyScene rocket() {
   });
   s.look = onScene(flight, [](const cCohete_2& c) {
     int kept = 0;
-    for (const auto& o : c.obstaculos.lista) kept += o.exist == 1 && !inView(o) ? 1 : 0;
+    for (const auto& o : c.obstaculos.lista) kept += o.exist == Existencia::EnPantalla && !inView(o) ? 1 : 0;
     return Look{{"trail puffs", static_cast<double>(c.bruvelo.particulas->numChildren())},
                 {"pickups in view", obstaclesInView(c.obstaculos)},
                 {"pickups kept off screen", kept}};

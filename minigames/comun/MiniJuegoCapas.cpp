@@ -4,10 +4,12 @@
 
 namespace minigames::capas {
 
-void fSubirObstaculos(gameplay::Obstaculos& obstaculos, int z, bool conExist2) {
+void fSubirObstaculos(gameplay::Obstaculos& obstaculos, int z, bool conApartados) {
   for (int pos = 1; pos <= obstaculos.size(); ++pos) {
     const gameplay::Obstaculo& o = obstaculos.en(pos);
-    if (o.z != z || !(o.exist == 1 || (conExist2 && o.exist == 2)) || !o.vista) continue;
+    using gameplay::Existencia;
+    const bool sube = o.exist == Existencia::EnPantalla || (conApartados && o.exist == Existencia::Apartado);
+    if (o.z != z || !sube || !o.vista) continue;
     fSubir(o.vista->grupo);
   }
 }

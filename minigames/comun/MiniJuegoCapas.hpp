@@ -27,10 +27,10 @@
 
 namespace minigames::capas {
 
-/// Raises, in ascending list order, every obstacle of layer `z` on screen (`exist` 1); with
-/// `conExist2`, also the finish post and collected pickups (`exist` 2). Of two obstacles of one layer
+/// Raises, in ascending list order, every obstacle of layer `z` on screen (`EnPantalla`); with
+/// `conApartados`, also the finish post and collected pickups (`Apartado`). Of two obstacles of one layer
 /// the later in the list ends in front.
-void fSubirObstaculos(gameplay::Obstaculos& obstaculos, int z, bool conExist2 = false);
+void fSubirObstaculos(gameplay::Obstaculos& obstaculos, int z, bool conApartados = false);
 
 /// Raises one object to the front; nothing for none or a removed one.
 void fSubir(const platform::NodePtr& nodo);

@@ -13,6 +13,7 @@ namespace minigames {
 
 namespace {
 
+using gameplay::Existencia;
 using gameplay::motor;
 
 /// The running cover: its rectangle, its frame handler and what it does when opaque.
@@ -108,13 +109,13 @@ void fSoltarBucle(platform::Channel& canal) {
 void fRetirarObstaculos(gameplay::Obstaculos& obstaculos) {
   for (int pos = obstaculos.size(); pos >= 1; --pos) {
     gameplay::Obstaculo& o = obstaculos.en(pos);
-    if (o.exist <= 0) continue;
+    if (o.exist == Existencia::Fuera) continue;
     if (o.vista) {
       if (o.vista->animador) motor().removeFrameHandler(o.vista->animador);
       o.vista->grupo->removeSelf();
       o.vista.reset();
     }
-    o.exist = 0;
+    o.exist = Existencia::Fuera;
   }
 }
 

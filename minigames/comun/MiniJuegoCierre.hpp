@@ -63,7 +63,7 @@ bool fCierreEnCurso();
 /// empty handle does nothing.
 void fSoltarBucle(platform::Channel& canal);
 
-/// Removes every obstacle on screen (`exist` above 0), from the last to the first, back to its plain
+/// Removes every obstacle on screen (not `Fuera`), from the last to the first, back to its plain
 /// record.
 void fRetirarObstaculos(gameplay::Obstaculos& obstaculos);
 

@@ -83,7 +83,8 @@ int Vuelo::fPatoEncima() {
   const double y = grupo.y + h.bruvelo.hitbox->y;
   for (int p = 1; p <= h.obstaculos.size(); ++p) {
     gameplay::Obstaculo& o = h.obstaculos.en(p);
-    if (o.tipo.rfind("pato", 0) != 0 || o.exist != 0 || o.x < 2 * core::G().ancho) continue;
+    if (o.tipo.rfind("pato", 0) != 0 || o.exist != gameplay::Existencia::Fuera || o.x < 2 * core::G().ancho)
+      continue;
     gameplay::Obstaculo& base = h.obstaculosBD.en(p);
     base.x = x + h.acumMov + core::G().velocidadSuelo.value_or(0);
     base.y = o.y = y;

@@ -295,7 +295,7 @@ gameplay::AccionesMiniJuego CorredorFalso::fAcciones() {
     if (evento) {
       ++recomienzos;
       scrolls->fReactivarPlanos(false);
-      bruvelo.vueltaAtras = 2;
+      bruvelo.vueltaAtras = gameplay::VueltaAtras::Rebobinando;
       return;
     }
     bruvelo.grupo->isVisible = true;
@@ -307,7 +307,7 @@ gameplay::AccionesMiniJuego CorredorFalso::fAcciones() {
         obstaculos.en(p).y = obstaculosBD.en(p).y;
       }
       bruvelo.poderSaltar = true;
-      bruvelo.vueltaAtras = 0;
+      bruvelo.vueltaAtras = gameplay::VueltaAtras::Jugando;
       scrolls->fReactivarPlanos(false);
     });
   };
@@ -331,7 +331,9 @@ void CorredorFalso::fEmpezar() {
 void CorredorFalso::fPasoPrincipal() {
   if (!core::G().run || bruvelo.jostiandose != 0) return;
   fPaso();
-  if (!conColisiones || bruvelo.jostiandose != 0 || bruvelo.vueltaAtras != 0 || !bruvelo.poderVolar) return;
+  if (!conColisiones || bruvelo.jostiandose != 0 || bruvelo.vueltaAtras != gameplay::VueltaAtras::Jugando ||
+      !bruvelo.poderVolar)
+    return;
   ++bruvelo.saltoCount;
   gameplay::AccionesMiniJuego a;
   a.fBruveloAccion = fAcciones().fBruveloAccion;

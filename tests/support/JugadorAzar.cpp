@@ -75,7 +75,7 @@ bool fEmpujar(const minigames::cCohete_2& v) {
   const platform::Point h = fCentro(v.bruvelo.fHitbox());
   double objetivo = 330, cerca = 1e9;
   for (const auto& o : v.obstaculos.lista) {
-    if (o.exist != 1 || !o.vista || o.tipo != "avion_papel") continue;
+    if (o.exist != gameplay::Existencia::EnPantalla || !o.vista || o.tipo != "avion_papel") continue;
     const platform::Point p =
         fCentro(o.vista->hitbox ? platform::NodePtr(o.vista->hitbox) : platform::NodePtr(o.vista->grupo));
     if (p.x > h.x - 30 && p.x - h.x < cerca) {
@@ -84,7 +84,7 @@ bool fEmpujar(const minigames::cCohete_2& v) {
     }
   }
   for (const auto& o : v.obstaculos.lista) {
-    if (o.exist != 1 || !o.vista || o.jostia != "colision") continue;
+    if (o.exist != gameplay::Existencia::EnPantalla || !o.vista || o.jostia != "colision") continue;
     const platform::Point p =
         fCentro(o.vista->hitbox ? platform::NodePtr(o.vista->hitbox) : platform::NodePtr(o.vista->grupo));
     if (p.x > h.x - 60 && p.x - h.x < 350 && std::abs(p.y - objetivo) < 110)

@@ -177,7 +177,8 @@ Vista fMirar(const minigames::cCorrer& r) {
   const double bajar = b.ySecur - b.grupo->y;
   v.suelo = Caja{caja.xMin, caja.yMin + bajar, caja.xMax, caja.yMax + bajar};
   for (const auto& o : r.obstaculos.lista) {
-    if (o.exist != 1 || !o.vista || !o.vista->hitbox || !fPeligroso(o.jostia)) continue;
+    if (o.exist != gameplay::Existencia::EnPantalla || !o.vista || !o.vista->hitbox || !fPeligroso(o.jostia))
+      continue;
     const platform::Bounds p = o.vista->hitbox->stageBounds();
     if (p.xMax < v.suelo.x0 - 60) continue;  // behind him
     v.peligros.push_back(Caja{p.xMin, p.yMin, p.xMax, p.yMax});
@@ -191,7 +192,8 @@ Vista fMirar(const minigames::cCorrer& r) {
 
 bool Jugador::fDecidir(const minigames::cCorrer& r) {
   const auto& b = r.bruvelo;
-  if (!core::G().run || !b.pulsacion || b.vueltaAtras != 0 || b.jostiandose != 0 || b.final || !b.poderSaltar)
+  if (!core::G().run || !b.pulsacion || b.vueltaAtras != gameplay::VueltaAtras::Jugando ||
+      b.jostiandose != 0 || b.final || !b.poderSaltar)
     return false;
   if (salto.tipo == 2 || (salto.tipo == 1 && !fPuedeDoblar(salto))) return false;
   const Vista v = fMirar(r);
@@ -215,7 +217,7 @@ bool Jugador::fDecidir(const minigames::cCorrer& r) {
 
 void Jugador::fTrasPaso(const minigames::cCorrer& r, bool toco) {
   const auto& b = r.bruvelo;
-  if (b.saltando == 0 || b.jostiandose != 0 || b.vueltaAtras != 0) {
+  if (b.saltando == 0 || b.jostiandose != 0 || b.vueltaAtras != gameplay::VueltaAtras::Jugando) {
     salto = Salto{};
     return;
   }
