@@ -6,9 +6,6 @@
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
 #include "gameplay/Niveles.hpp"
-#include "gameplay/cColision.hpp"
-#include "gameplay/cGenerarObstaculos.hpp"
-#include "gameplay/cTipos.hpp"
 #include "minigames/comun/MiniJuegoCapas.hpp"
 #include "minigames/comun/MiniJuegoCierre.hpp"
 #include "minigames/comun/MiniJuegoPiezas.hpp"
@@ -63,8 +60,7 @@ bool cCorrer::fAtributos() {
   for (const std::string& clave : fClavesComunesCorrer()) spritesBase->fCargarSprite(clave);
   sprites = spritesBase->sprites;
   vidas = g.vidas;
-  cartel = gameplay::cCartel::nuevo();
-  particulas = gameplay::cParticulas::nuevo();
+  curso.fCrearGeneradores();
   return true;
 }
 
@@ -78,31 +74,25 @@ bool cCorrer::fCargar_Nivel() {
   if (!leidos) return false;
   datos = std::move(*leidos);
   gameplay::fOrdenarPorZ(datos);
-  check = gameplay::fPuntosControl(datos);
+  curso.check = gameplay::fPuntosControl(datos);
 
   ui = gameplay::cUI::nuevo(sprites, "NIVEL " + std::to_string(nivelReal), vidas, true);
   ui->fCargarInterfaz("");
 
-  scrolls = gameplay::cScroll::nuevo();
+  auto& planos = curso.scrolls = gameplay::cScroll::nuevo();
   g.velocidadSuelo = 18;
   for (const PlanoCorrer& p : fPlanosCorrer(nivel, *sprites))
-    scrolls->fCrearScrollesVarios(p.origen, p.yPorcentaje, p.velocidadPorcentaje, 1, false, p.suelo);
-  if (!scrolls->lista.empty()) scrolls->lista.back().grupo->isVisible = false;  // the ground plane
+    planos->fCrearScrollesVarios(p.origen, p.yPorcentaje, p.velocidadPorcentaje, 1, false, p.suelo);
+  if (!planos->lista.empty()) planos->lista.back().grupo->isVisible = false;  // the ground plane
 
-  fondoPeriodico = fFondoPeriodico();
-
-  const gameplay::Catalogo tipos = gameplay::cTipos::nuevo(*sprites);
-  instancias = gameplay::fGenerarListaObstaculos(obstaculos, obstaculosBD, datos, tipos);
-  return static_cast<bool>(instancias);
+  curso.fondoPeriodico = fFondoPeriodico();
+  return curso.fCrearObstaculos(datos, *sprites);
 }
 
 void cCorrer::fAbandonar() {
   motor().log().line("[+] cCorrer.new: NO [ Fila " + std::to_string(nivel) + " Sin Construir ]");
   terminado = true;
-  fRetirarPiezas(cartel, particulas, ui, scrolls);
-  if (fondoPeriodico) fondoPeriodico->removeSelf();
-  if (instancias) instancias->removeSelf();
-  particulas.reset();
+  curso.fAbandonar(ui);
   if (spritesBase) spritesBase->fDescargarSprites();
   fVolverATarjetas(m_vidaEscena.fDuenio(), nivelReal);
 }
@@ -170,7 +160,7 @@ void cCorrer::fBucles() {
 
 void cCorrer::fLogica_MiniJuego() {
   motor().log().line("[!] Comienza la partida !!!");
-  scrolls->fLanzarAnimacionPlanos();
+  curso.scrolls->fLanzarAnimacionPlanos();
 }
 
 // --- the start of play -----------------------------------------------------------------------------
@@ -295,7 +285,7 @@ void cCorrer::fPisada() {
 }
 
 void cCorrer::fCartel(const std::string& texto, double y, double entrada, double vida) {
-  minigames::fCartel(*cartel, texto, 45, 15, 0, y, {0, entrada, 30, std::nullopt}, vida, {500, 10});
+  minigames::fCartel(*curso.cartel, texto, 45, 15, 0, y, {0, entrada, 30, std::nullopt}, vida, {500, 10});
 }
 
 void cCorrer::fMusica(bool pausar) {
@@ -350,18 +340,14 @@ gameplay::AccionesMiniJuego cCorrer::fAcciones() {
 }
 
 void cCorrer::fPasoObstaculos() {
-  const gameplay::ResultadoPaso r = gameplay::fGenerarObstaculos(
-      bruvelo, conEnemigo ? &enemigos.base : nullptr, vidas, acumMov, checks, check, obstaculos, obstaculosBD,
-      *scrolls, fAcciones(), sonidoEnemigo, *cartel, *particulas);
-  acumMov = r.acumMov;
-  checks = r.checks;
+  curso.fPasoObstaculos(bruvelo, conEnemigo ? &enemigos.base : nullptr, vidas, fAcciones(), sonidoEnemigo);
 }
 
 void cCorrer::fPasoColisiones() {
   gameplay::AccionesMiniJuego a;
   a.fBruveloAccion = fAcciones().fBruveloAccion;
   a.propietario = m_vida.fDuenio();
-  vidas = gameplay::fColision(true, bruvelo, obstaculos, checks, vidas, ui, *scrolls, 1, a).vidas;
+  vidas = curso.fPasoColisiones(true, bruvelo, vidas, ui, 1, a);
 }
 
 void cCorrer::fPasoPrincipal() {
@@ -399,8 +385,8 @@ void cCorrer::fPausa() {
   if (g.sonidos && b.vueltaAtras != VueltaAtras::Jugando) audio.pause(sonidos->rebobionado);
   fPausarEnemigo(true);
   fMusica(true);
-  gameplay::fPararReactivarObstaculos(obstaculos, true);
-  if (cartel) cartel->fPausarCarteles(true);
+  curso.fPausarObstaculos(true);
+  curso.fPausarCarteles(true);
   b.sprite->pause();
   if (b.sombra) b.sombra->pause();
   for (const auto& s : enemigos.fSprites()) s->pause();
@@ -411,8 +397,8 @@ void cCorrer::fPausa() {
 void cCorrer::fReanudar() {
   fPausarEnemigo(false);
   fMusica(false);
-  gameplay::fPararReactivarObstaculos(obstaculos, false);
-  if (cartel) cartel->fPausarCarteles(false);
+  curso.fPausarObstaculos(false);
+  curso.fPausarCarteles(false);
   pausado = false;
 }
 
@@ -426,25 +412,20 @@ void cCorrer::fCapas() {
     fSubir(enemigos.base.cuerpo);
   };
   if (nivel == 1 && conEnemigo) fSubir(enemigos.base.cuerpo);
-  fSubirObstaculos(obstaculos, 0);
-  fSubirObstaculos(obstaculos, -1);
+  fSubirObstaculos(curso.obstaculos, 0);
+  fSubirObstaculos(curso.obstaculos, -1);
   if (nivel != 1) enemigo();
   if (fila->sombra) fSubir(bruvelo.sombra);
   fSubir(bruvelo.grupo);
-  fSubirObstaculos(obstaculos, 2);
+  fSubirObstaculos(curso.obstaculos, 2);
   if (nivel >= 3) enemigo();
-  fSubirObstaculos(obstaculos, 4);
-  const auto encima = [this] {
-    fSubirParticulas(particulas);
-    fSubir(fondoPeriodico);
-    fSubirObstaculos(obstaculos, 5, true);
-  };
-  encima();
+  fSubirObstaculos(curso.obstaculos, 4);
+  curso.fSubirEncima();
   if (flash) {
     fSubir(flash);
-    encima();
+    curso.fSubirEncima();
   }
-  fSubirCarteles(cartel);
+  fSubirCarteles(curso.cartel);
   fSubirInterfaz(ui);
 }
 
@@ -452,10 +433,11 @@ void cCorrer::fCapas() {
 
 void cCorrer::fRecomenzar(bool evento) {
   HeroeCorredor& b = bruvelo;
-  scrolls->fInvertirSentidoPlanos();
+  gameplay::cScroll& planos = *curso.scrolls;
+  planos.fInvertirSentidoPlanos();
   b.grupo->xScale = b.grupo->yScale = 1;
   b.colision = false;
-  scrolls->fPonerQuitarAvanceRapido();
+  planos.fPonerQuitarAvanceRapido();
   if (evento) {
     b.sprite->prepare("carrera");
     b.grupo->x = b.xSecur;
@@ -467,7 +449,7 @@ void cCorrer::fRecomenzar(bool evento) {
       b.sombra->pause();
     }
     motor().log().line("    - Return: .. [ Volviendo Check-Point ]");
-    scrolls->fReactivarPlanos(false);
+    planos.fReactivarPlanos(false);
     b.vueltaAtras = VueltaAtras::Rebobinando;
     return;
   }
@@ -478,7 +460,7 @@ void cCorrer::fRecomenzar(bool evento) {
     b.sombra->alpha = 1;
   }
   b.saltando = 0;
-  scrolls->fDetenerPlanos(true);
+  planos.fDetenerPlanos(true);
   if (core::G().sonidos) motor().audio().pause(sonidos->rebobionado);
   platform::TweenTo t;
   t.time = 1000;
@@ -505,18 +487,18 @@ void cCorrer::fFinFundidoCheck() {
     fMusica(false);
     fPausarEnemigo(false);
   }
-  for (int p = 1; p <= obstaculos.size(); ++p) {
-    gameplay::Obstaculo& o = obstaculos.en(p);
+  for (int p = 1; p <= curso.obstaculos.size(); ++p) {
+    gameplay::Obstaculo& o = curso.obstaculos.en(p);
     o.count = o.angulo = 0;
     o.cambio = 0;
-    o.y = obstaculosBD.en(p).y;
+    o.y = curso.obstaculosBD.en(p).y;
     o.fColocar();
   }
   b.poderSaltar = true;
   fRegistrarToque();
   sonando = true;
   b.vueltaAtras = VueltaAtras::Jugando;
-  scrolls->fReactivarPlanos(false);
+  curso.scrolls->fReactivarPlanos(false);
 }
 
 // --- the teardown ----------------------------------------------------------------------------------
@@ -536,24 +518,21 @@ bool cCorrer::fDestructorClase(gameplay::Motivo motivo, std::optional<int>) {
   e.tweens().cancel(m_fundidoSombra);
   e.input().removeListener(m_toque);
   m_toque = {};
-  gameplay::fCancelarTemporizadores(obstaculosBD);
   m_vida.fSoltar();
   m_arco = m_percance = {};
 
-  if (instancias) instancias->removeSelf();
-  instancias.reset();
+  curso.fQuitarPlantillas();
   if (g.sonidos) e.audio().pause(sonidos->rebobionado);
   fMusica(true);
-  scrolls->fDetenerPlanos(true);
-  gameplay::fPararReactivarObstaculos(obstaculos, true);
+  curso.fDetener(true);
 
   if (motivo == Motivo::Ninguno || motivo == Motivo::Falso || motivo == Motivo::Pasado) {
     resultados = fResultadosMostrados(*ui, 0, nivelReal, motivo == Motivo::Pasado,
                                       m_vida.fLigar([this] { fDestructorClase_final(Motivo::Ninguno); }));
     return false;
   }
-  if (cartel) cartel->fDestructorClase();
-  cartel.reset();
+  if (curso.cartel) curso.cartel->fDestructorClase();
+  curso.cartel.reset();
   if (motivo == Motivo::NoPasado) {
     fSonar(sonidos->general.wawawa);
     popup = fPanelGameOver(m_vida.fLigar([this] { fDestructorClase_final(Motivo::NoPasado); }));
@@ -577,7 +556,7 @@ void cCorrer::fDestructorClase_final(gameplay::Motivo motivo) {
 }
 
 void cCorrer::fRetirarEscena() {
-  if (fondoPeriodico) fondoPeriodico->removeSelf();
+  curso.fRetirarPeriodico();
   if (bruvelo.sombra) bruvelo.sombra->removeSelf();
   if (bruvelo.grupo) bruvelo.grupo->removeSelf();
   // The enemy's animator and the splash's end go with the scene's own token.
@@ -592,8 +571,7 @@ void cCorrer::fRetirarEscena() {
   if (flash) flash->removeSelf();
   flash.reset();
   flashSprite.reset();
-  fRetirarObstaculos(obstaculos);
-  fRetirarPiezas(cartel, particulas, ui, scrolls);
+  curso.fRetirar(ui);
 }
 
 }  // namespace minigames

@@ -24,15 +24,12 @@
 #include "gameplay/DatosNivel.hpp"
 #include "gameplay/EstadoProta.hpp"
 #include "gameplay/MiniJuego.hpp"
-#include "gameplay/Obstaculo.hpp"
-#include "gameplay/cCartel.hpp"
-#include "gameplay/cParticulas.hpp"
 #include "gameplay/cPopUp.hpp"
 #include "gameplay/cResultados.hpp"
-#include "gameplay/cScroll.hpp"
 #include "gameplay/cUI.hpp"
 #include "minigames/ConfigNivelCorrer.hpp"
 #include "minigames/ReglasCorrer.hpp"
+#include "minigames/comun/MiniJuegoCurso.hpp"
 #include "platform/Types.hpp"
 
 namespace minigames {
@@ -106,19 +103,13 @@ class cCorrer : public gameplay::MiniJuego, public std::enable_shared_from_this<
   int nivel = 1, nivelReal = 1, dificultad = 2;
   double penalizacion = 1500;
   int vidas = 3;  ///< the main step's lives count, as the collision steps leave it
-  int checks = 0;
-  std::vector<int> check;
-  double acumMov = 0;
   gameplay::DatosNivel datos;
   platform::Channel sonidoEnemigo;
   bool sonando = true;  ///< footsteps and enemy steps may sound
 
-  std::shared_ptr<gameplay::cScroll> scrolls;
+  /// The obstacles, the planes, the signs, the particles and the newspaper frame.
+  Curso curso;
   std::shared_ptr<gameplay::cUI> ui;
-  platform::ImagePtr fondoPeriodico;
-  gameplay::Obstaculos obstaculos;
-  gameplay::ObstaculosBD obstaculosBD;
-  platform::GroupPtr instancias;
   HeroeCorredor bruvelo;
   bool conEnemigo = false;
   EnemigoCorredor enemigos;
@@ -126,8 +117,6 @@ class cCorrer : public gameplay::MiniJuego, public std::enable_shared_from_this<
   platform::SpritePtr salpicadura;
   platform::GroupPtr flash;
   platform::SpritePtr flashSprite;
-  std::shared_ptr<gameplay::cCartel> cartel;
-  std::shared_ptr<gameplay::cParticulas> particulas;
   std::shared_ptr<gameplay::cPopUp> popup;            ///< the intro, or the game-over panel
   std::shared_ptr<gameplay::cResultados> resultados;  ///< the results panel
 

@@ -179,8 +179,8 @@ void cCorrer::fPasoPoli() {
 }
 
 void cCorrer::fAnimPeces(int indice) {
-  if (indice < 1 || indice > obstaculos.size()) return;
-  gameplay::Obstaculo& o = obstaculos.en(indice);
+  if (indice < 1 || indice > curso.obstaculos.size()) return;
+  gameplay::Obstaculo& o = curso.obstaculos.en(indice);
   const reglas::PasoPez paso = reglas::fPasoPez(o);
   // Off screen the fish is a plain record: its sprite is gone.
   if (o.exist != Existencia::EnPantalla || !o.vista) return;
@@ -198,7 +198,7 @@ void cCorrer::fAnimPeces(int indice) {
     if (ev.phase != platform::SpritePhase::Ended) return;
     if (ev.target) ev.target->removeSpriteListener(*id);
     // The flap ends the fish's hang in the air, if it is still the same fish on screen.
-    gameplay::Obstaculo& pez = obstaculos.en(indice);
+    gameplay::Obstaculo& pez = curso.obstaculos.en(indice);
     const auto v = vista.lock();
     if (!v || pez.vista != v) return;
     pez.count = -1;

@@ -17,7 +17,7 @@ using gameplay::motor;
 
 void cCorrer::fHumo(double x, double y, int num, double dispersion, double anguloInicial, double incremento,
                     double escala, double velocidad, double multi) {
-  particulas->fNuevaExplosion(
+  curso.particulas->fNuevaExplosion(
       fParametrosHumo(*sprites, x, y, num, dispersion, anguloInicial, incremento, multi, escala, velocidad));
 }
 
@@ -40,13 +40,7 @@ void cCorrer::fComunPercance() {
   fPausarEnemigo(true);
   fQuitarSalto();
   sonando = false;
-  // The world is nudged on 4 px, the obstacles with it.
-  acumMov += 4;
-  for (int p = 1; p <= obstaculos.size(); ++p) {
-    gameplay::Obstaculo& o = obstaculos.en(p);
-    o.x = obstaculosBD.en(p).x - acumMov;
-    o.fColocar();
-  }
+  curso.fEmpujon();
   if (bruvelo.sombra) bruvelo.sombra->pause();
   if (conEnemigo) {
     enemigos.base.cuerpo->isVisible = false;
@@ -194,7 +188,7 @@ void cCorrer::fColision() {
     flashSprite->x = centro.x;
     flashSprite->y = centro.y;
   }
-  particulas->fNuevaExplosion(fParametrosEstrellas(*sprites, centro.x, centro.y));
+  curso.particulas->fNuevaExplosion(fParametrosEstrellas(*sprites, centro.x, centro.y));
   b.coordsExplosion = centro;
   m_fotogramas = 0;
   m_percance = m_vida.fCadaFrame([this] { fGolpeEtapaUno(); });

@@ -71,11 +71,11 @@ TEST(MinijuegosCorredor, EachRowBuildsInItsOrderBehindItsIntroWithEveryLoopPause
               0u);
     // The first screen's obstacles are in place behind the intro, and nothing moves.
     int enPantalla = 0;
-    for (const auto& o : r.obstaculos.lista) enPantalla += o.exist != gameplay::Existencia::Fuera;
+    for (const auto& o : r.curso.obstaculos.lista) enPantalla += o.exist != gameplay::Existencia::Fuera;
     EXPECT_GT(enPantalla, 0);
     const double x = r.bruvelo.grupo->x;
     c.step(60);
-    EXPECT_EQ(r.acumMov, 0);
+    EXPECT_EQ(r.curso.acumMov, 0);
     EXPECT_EQ(r.bruvelo.grupo->x, x);
     EXPECT_FALSE(r.bruvelo.sprite->isPlaying());
     ASSERT_TRUE(r.popup);
@@ -101,8 +101,8 @@ TEST(MinijuegosCorredor, ClosingTheIntroStartsPlayLightsThePauseAndFadesTheRowsS
     EXPECT_TRUE(c.juego.engine().audio().isPlaying(b.ost));
     EXPECT_TRUE(c.juego.engine().audio().isPlaying(b.ost2));
     EXPECT_TRUE(c.juego.engine().audio().isPaused(b.rebobionado));
-    ASSERT_EQ(r.cartel->lista.size(), 1u);
-    const gameplay::ParametrosCartel& p = r.cartel->lista[0]->params;
+    ASSERT_EQ(r.curso.cartel->lista.size(), 1u);
+    const gameplay::ParametrosCartel& p = r.curso.cartel->lista[0]->params;
     EXPECT_EQ(p.texto, f.fila == 1 ? "ESCAPA DEL PULPITO!" : "QUE NO TE PILLE!!!");
     EXPECT_EQ(p.y, f.fila == 1 ? -80 : -140);
     EXPECT_EQ(p.tamano, 45);
@@ -117,7 +117,7 @@ TEST(MinijuegosCorredor, ClosingTheIntroStartsPlayLightsThePauseAndFadesTheRowsS
     EXPECT_EQ(p.desvanecimiento->duracionDesv, 500);
     EXPECT_EQ(p.desvanecimiento->retardoDesv, 10);
     c.step();
-    EXPECT_GT(r.acumMov, 0) << "the world runs";
+    EXPECT_GT(r.curso.acumMov, 0) << "the world runs";
     EXPECT_TRUE(r.bruvelo.sprite->isPlaying());
     EXPECT_EQ(r.bruvelo.sprite->sequence(), "carrera");
   }
@@ -136,7 +136,7 @@ TEST(MinijuegosCorredor, WithMusicAndSoundsOffNoLoopIsStartedAndPlayAndItsEndGoO
   c.fCerrarIntro();
   EXPECT_TRUE(core::G().run);
   c.step(30);
-  EXPECT_GT(r.acumMov, 0);
+  EXPECT_GT(r.curso.acumMov, 0);
   r.fDestructorClase(gameplay::Motivo::Verdadero);
   EXPECT_GT(c.fHasta([&] { return !core::G().partida; }, 60), 0);
 }
@@ -179,9 +179,9 @@ TEST(MinijuegosCorredor, TheCourseIsSortedByLayerKeyHighestFirstAndItsPostsListe
     auto datos = *gameplay::fNuevoNivel(f.fila == 1 ? "correr_1" : "correr_3");
     gameplay::fOrdenarPorZ(datos);
     EXPECT_EQ(r.datos, datos);
-    EXPECT_EQ(r.check, gameplay::fPuntosControl(datos));
+    EXPECT_EQ(r.curso.check, gameplay::fPuntosControl(datos));
     for (std::size_t i = 1; i < r.datos.size(); ++i) EXPECT_GE(*r.datos[i - 1].z, *r.datos[i].z);
-    ASSERT_EQ(r.obstaculos.size(), static_cast<int>(r.datos.size()));
+    ASSERT_EQ(r.curso.obstaculos.size(), static_cast<int>(r.datos.size()));
   }
 }
 
@@ -218,7 +218,7 @@ TEST(MinijuegosCorredor, ThePlanesOfEachRowStandAtTheirHeightsAndSpeedsWithTheGr
   for (const Fila& f : kFilas) {
     SCOPED_TRACE(f.clave);
     Carrera c(f.clave);
-    const auto& planos = c.corredor->scrolls->lista;
+    const auto& planos = c.corredor->curso.scrolls->lista;
     const auto& esperado = f.fila == 1 ? fila1 : fila3;
     const auto tabla = minigames::fPlanosCorrer(f.fila, *c.corredor->sprites);
     ASSERT_EQ(planos.size(), esperado.size());
@@ -259,7 +259,7 @@ TEST(MinijuegosCorredor, ThePrisonWallIs73PartsAnd7502PxLongLaunchedOnceAtTheSta
   EXPECT_EQ(partes[1].secuencia, "carcel_izquierda");
   EXPECT_EQ(partes.back().secuencia, "carcel_derecha");
   EXPECT_EQ(largo, 7502);
-  const gameplay::Plano& plano = c.corredor->scrolls->lista[3];
+  const gameplay::Plano& plano = c.corredor->curso.scrolls->lista[3];
   ASSERT_EQ(plano.elementos.size(), 1u);
   EXPECT_EQ(plano.veces, std::optional<int>(1));
   EXPECT_EQ(plano.elementos[0].ancho, 7502);

@@ -108,13 +108,14 @@ TEST(MinijuegosEnemigos, AFishOffTheScreenWaitsForNothingSkipsItsFlapAndTouchesN
   Carrera carrera("correr");
   cCorrer& r = *carrera.corredor;
   int pez = 0;
-  for (int p = 1; p <= r.obstaculos.size() && !pez; ++p)
-    if (r.obstaculos.en(p).tipo == "pez" && r.obstaculos.en(p).exist == Existencia::Fuera) pez = p;
+  for (int p = 1; p <= r.curso.obstaculos.size() && !pez; ++p)
+    if (r.curso.obstaculos.en(p).tipo == "pez" && r.curso.obstaculos.en(p).exist == Existencia::Fuera)
+      pez = p;
   ASSERT_GT(pez, 0);
-  r.obstaculos.en(pez).count = -2;
+  r.curso.obstaculos.en(pez).count = -2;
   r.fAnimPeces(pez);
-  EXPECT_EQ(r.obstaculos.en(pez).count, -1);
-  EXPECT_FALSE(r.obstaculos.en(pez).vista);
+  EXPECT_EQ(r.curso.obstaculos.en(pez).count, -1);
+  EXPECT_FALSE(r.curso.obstaculos.en(pez).vista);
 }
 
 // --- the octopus ------------------------------------------------------------------------------------
@@ -185,7 +186,7 @@ TEST(MinijuegosEnemigos, TheWhipSoundsWhenTheOctopusAttacksButNotDuringAMishap) 
   ASSERT_GT(c.fHasta([&] { return !e.atacando; }, 60), 0);
 
   // A mishap, and an attack due at the end of the idle movement under way: the attack runs, silent.
-  r.scrolls->fDetenerPlanos(true);
+  r.curso.scrolls->fDetenerPlanos(true);
   r.fBruveloAccion(gameplay::Accion::Colision);
   e.countAtaque = e.esperaAtaque;
   ASSERT_GT(c.fHasta([&] { return e.atacando; }, 100), 0);
@@ -220,7 +221,7 @@ TEST(MinijuegosEnemigos, ThePolicemanStepsEveryNinthFrameWhistlesAtFortyAndStart
   EXPECT_EQ(r.pasosPoli.llamadas, 0);
   EXPECT_GE(r.pasosPoli.limite, 40);
   EXPECT_LE(r.pasosPoli.limite, 100);
-  r.scrolls->fDetenerPlanos(true);
+  r.curso.scrolls->fDetenerPlanos(true);
   r.fBruveloAccion(gameplay::Accion::Colision);
   c.step(5);
   EXPECT_EQ(r.pasosPoli.pasos, 0) << "the policeman is hidden and silent";
@@ -281,10 +282,10 @@ std::vector<int> fRangos(const cCorrer& r) {
   if (r.enemigos.base.sombra) rango[r.enemigos.base.sombra.get()] = 5;
   if (r.bruvelo.sombra) rango[r.bruvelo.sombra.get()] = 3;
   rango[r.bruvelo.grupo.get()] = 3;
-  rango[r.fondoPeriodico.get()] = 8;
+  rango[r.curso.fondoPeriodico.get()] = 8;
   rango[r.ui->ui.get()] = 11;
   const std::map<int, int> capas = {{0, 1}, {-1, 2}, {2, 4}, {4, 6}, {5, 9}};
-  for (const auto& o : r.obstaculos.lista)
+  for (const auto& o : r.curso.obstaculos.lista)
     if (o.vista && capas.count(o.z) &&
         (o.exist == Existencia::EnPantalla || (o.z == 5 && o.exist == Existencia::Apartado)))
       rango[o.vista->grupo.get()] = capas.at(o.z);
@@ -309,8 +310,8 @@ TEST(MinijuegosEnemigos, EachRowStacksItsObstaclesHeroEnemyFrameAndInterfaceInTh
     // Layers 1 and 3 are never raised: below every raised obstacle.
     const auto& hijos = core::plataforma().stage()->children();
     const auto donde = [&](const platform::NodePtr& n) { return std::find(hijos.begin(), hijos.end(), n); };
-    EXPECT_LT(donde(r.bruvelo.grupo), donde(r.fondoPeriodico));
-    EXPECT_LT(donde(r.fondoPeriodico), donde(r.ui->ui));
+    EXPECT_LT(donde(r.bruvelo.grupo), donde(r.curso.fondoPeriodico));
+    EXPECT_LT(donde(r.curso.fondoPeriodico), donde(r.ui->ui));
     if (r.nivel == 3) {
       EXPECT_LT(donde(r.bruvelo.grupo), donde(r.enemigos.base.cuerpo)) << "the police in front";
     }

@@ -61,32 +61,32 @@ TEST(MinijuegosPercances, TheHitFlashesKnocksTheHeroDownDazesHimTenPosesAndFades
   ASSERT_TRUE(r.flashSprite);
   EXPECT_EQ(r.flashSprite->sequence(), "explosion_pequeña");
   EXPECT_EQ(r.flashSprite->xScale, 2);
-  ASSERT_FALSE(r.particulas->lista.empty());
-  EXPECT_EQ(r.particulas->lista.back()->params.numParticulas, 10);
-  EXPECT_EQ(std::get<std::string>(r.particulas->lista.back()->params.sprite), "estrella");
+  ASSERT_FALSE(r.curso.particulas->lista.empty());
+  EXPECT_EQ(r.curso.particulas->lista.back()->params.numParticulas, 10);
+  EXPECT_EQ(std::get<std::string>(r.curso.particulas->lista.back()->params.sprite), "estrella");
   EXPECT_FALSE(r.enemigos.base.cuerpo->isVisible);
   EXPECT_FALSE(r.enemigos.base.sombra->isVisible);
   EXPECT_FALSE(r.sonando);
-  for (int p = 1; p <= r.obstaculos.size(); ++p)
-    ASSERT_EQ(r.obstaculos.en(p).x, r.obstaculosBD.en(p).x - r.acumMov) << p;
-  const double acum = r.acumMov;
+  for (int p = 1; p <= r.curso.obstaculos.size(); ++p)
+    ASSERT_EQ(r.curso.obstaculos.en(p).x, r.curso.obstaculosBD.en(p).x - r.curso.acumMov) << p;
+  const double acum = r.curso.acumMov;
 
-  std::size_t rafagas = r.particulas->lista.size();
+  std::size_t rafagas = r.curso.particulas->lista.size();
   for (int f = 1; f <= 110; ++f) {
     j.c.step();
     SCOPED_TRACE(f);
-    EXPECT_EQ(r.acumMov, acum) << "the world stands still";
+    EXPECT_EQ(r.curso.acumMov, acum) << "the world stands still";
     if (f == 4) {
       EXPECT_EQ(r.flashSprite->sequence(), "explosion_grande");
-      EXPECT_EQ(r.particulas->lista.back()->params.numParticulas, 10);
-      EXPECT_EQ(r.particulas->lista.back()->params.indDispersion, 150);
-      EXPECT_EQ(r.particulas->lista.size(), rafagas + 1);
+      EXPECT_EQ(r.curso.particulas->lista.back()->params.numParticulas, 10);
+      EXPECT_EQ(r.curso.particulas->lista.back()->params.indDispersion, 150);
+      EXPECT_EQ(r.curso.particulas->lista.size(), rafagas + 1);
     }
     if (f == 10) {
       EXPECT_EQ(b.sprite->sequence(), "caida");
       EXPECT_EQ(b.grupo->x, b.xSecur - 40);
       EXPECT_EQ(b.grupo->y, b.ySecur + 30);
-      EXPECT_EQ(r.particulas->lista.back()->params.numParticulas, 5);
+      EXPECT_EQ(r.curso.particulas->lista.back()->params.numParticulas, 5);
     }
     if (f == 16) {
       EXPECT_TRUE(r.flashSprite) << "the explosion goes on its 7th frame of fading";
@@ -104,7 +104,7 @@ TEST(MinijuegosPercances, TheHitFlashesKnocksTheHeroDownDazesHimTenPosesAndFades
       static const char* const kPoses[] = {"1", "3", "1", "3", "1", "1", "1", "3", "1", "3"};
       EXPECT_EQ(b.sprite->sequence(), std::string("caida_pestañeo_") + kPoses[f / 10 - 2]);
     }
-    rafagas = std::min(rafagas, r.particulas->lista.size());
+    rafagas = std::min(rafagas, r.curso.particulas->lista.size());
   }
   // The fade runs 400 ms: 12 frames.
   EXPECT_EQ(b.jostiandose, 1);
@@ -134,7 +134,8 @@ TEST(MinijuegosPercances, OneMishapGivesOneRewindToTheLastPostAndPlayResumesAfte
   EXPECT_EQ(j.c.cuantas("    - Again!: OK [ Comienzo Check-Point ]"), 1);
   EXPECT_TRUE(r.bruvelo.grupo->isVisible);
   EXPECT_TRUE(j.audio().isPaused(j.banco().rebobionado));
-  const gameplay::Obstaculo& poste = r.obstaculos.en(r.checks > 0 ? r.checks : r.check.front());
+  const gameplay::Obstaculo& poste =
+      r.curso.obstaculos.en(r.curso.checks > 0 ? r.curso.checks : r.curso.check.front());
   // Back at the hero: within the last stretch (twice the fast ground speed) short of his x + 30.
   EXPECT_LE(poste.x, std::round(r.bruvelo.grupo->x + 30));
   EXPECT_GE(poste.x, std::round(r.bruvelo.grupo->x + 30) - 2 * 54);
@@ -145,12 +146,12 @@ TEST(MinijuegosPercances, OneMishapGivesOneRewindToTheLastPostAndPlayResumesAfte
   EXPECT_TRUE(r.enemigos.base.cuerpo->isVisible);
   EXPECT_TRUE(r.sonando);
   EXPECT_TRUE(r.bruvelo.poderSaltar);
-  ASSERT_FALSE(r.cartel->lista.empty());
-  EXPECT_EQ(r.cartel->lista.back()->params.texto, "NO DEJES DE CORRER!");
+  ASSERT_FALSE(r.curso.cartel->lista.empty());
+  EXPECT_EQ(r.curso.cartel->lista.back()->params.texto, "NO DEJES DE CORRER!");
   EXPECT_TRUE(j.audio().isPlaying(j.banco().ost));
   // Running again, and no second rewind for the same mishap.
   j.c.step(20);
-  EXPECT_GT(r.acumMov, 0);
+  EXPECT_GT(r.curso.acumMov, 0);
   EXPECT_EQ(j.c.cuantas("    - Return: .. [ Volviendo Check-Point ]"), 1);
   EXPECT_EQ(j.c.cuantas("[+] Colision: OK [ Colision Mascaras ]"), golpes);
 }
@@ -167,8 +168,8 @@ TEST(MinijuegosPercances, BeforeTheFirstCheckpointTheWindowOfCollisionsRewindsTo
     {
       EnJuego medida(caso.clave);
       ASSERT_GT(medida.c.fHasta([&] { return medida.r.bruvelo.poderVolar; }, 600), 0);
-      EXPECT_EQ(medida.r.checks, 0);
-      const int ventana = medida.c.fHasta([&] { return medida.r.checks != 0; }, 60);
+      EXPECT_EQ(medida.r.curso.checks, 0);
+      const int ventana = medida.c.fHasta([&] { return medida.r.curso.checks != 0; }, 60);
       EXPECT_NEAR(ventana, caso.ventana, 1);
     }
     // A hit inside that window, on a match of its own.
@@ -176,19 +177,19 @@ TEST(MinijuegosPercances, BeforeTheFirstCheckpointTheWindowOfCollisionsRewindsTo
     cCorrer& r = j.r;
     ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.poderVolar; }, 600), 0);
     // A hit as the collision step makes it: the planes stop at once, then the mishap.
-    r.scrolls->fDetenerPlanos(true);
+    r.curso.scrolls->fDetenerPlanos(true);
     r.fBruveloAccion(gameplay::Accion::Colision);
     ASSERT_GT(
         j.c.fHasta(
             [&] { return r.bruvelo.vueltaAtras == VueltaAtras::Esperando && r.bruvelo.grupo->isVisible; },
             900),
         0);
-    EXPECT_EQ(r.checks, 0) << "no checkpoint yet";
-    const int inicio = r.check.front();
-    ASSERT_EQ(r.obstaculos.en(inicio).tipo, "inicio");
-    EXPECT_GT(r.obstaculos.en(inicio).exist, Existencia::Fuera);
-    EXPECT_LE(r.obstaculos.en(inicio).x, std::round(r.bruvelo.grupo->x + 30));
-    EXPECT_GE(r.obstaculos.en(inicio).x, std::round(r.bruvelo.grupo->x + 30) - 2 * 54);
+    EXPECT_EQ(r.curso.checks, 0) << "no checkpoint yet";
+    const int inicio = r.curso.check.front();
+    ASSERT_EQ(r.curso.obstaculos.en(inicio).tipo, "inicio");
+    EXPECT_GT(r.curso.obstaculos.en(inicio).exist, Existencia::Fuera);
+    EXPECT_LE(r.curso.obstaculos.en(inicio).x, std::round(r.bruvelo.grupo->x + 30));
+    EXPECT_GE(r.curso.obstaculos.en(inicio).x, std::round(r.bruvelo.grupo->x + 30) - 2 * 54);
   }
 }
 
@@ -241,7 +242,7 @@ struct Sonando {
   std::shared_ptr<gameplay::Cartel> cartel;  ///< a long sign made just before the pause
 
   void fTomarObstaculos() {
-    for (const auto& o : j.r.obstaculos.lista)
+    for (const auto& o : j.r.curso.obstaculos.lista)
       if (o.exist == Existencia::EnPantalla && o.vista && o.vista->sprite &&
           !gameplay::fEsAgujeroODisparador(o.tipo) && o.vista->sprite->isPlaying())
         sprites.push_back(o.vista->sprite);
@@ -292,18 +293,18 @@ TEST(MinijuegosPercances, APauseInMidJumpFreezesTheArcTheWorldAndTheLoopsAndCont
   fPausaEnElAire(j, 5, &s);
   EXPECT_FALSE(core::G().run);
   EXPECT_TRUE(r.pausado);
-  const double y = r.bruvelo.grupo->y, acum = r.acumMov, paso = r.arco.paso;
+  const double y = r.bruvelo.grupo->y, acum = r.curso.acumMov, paso = r.arco.paso;
   EXPECT_TRUE(j.audio().isPaused(j.banco().ost));
   EXPECT_TRUE(j.audio().isPaused(j.banco().ost2));
   EXPECT_FALSE(r.bruvelo.sprite->isPlaying());
-  for (const auto& o : r.obstaculos.lista)
+  for (const auto& o : r.curso.obstaculos.lista)
     if (o.exist == Existencia::EnPantalla && o.vista && o.vista->sprite) {
       EXPECT_FALSE(o.vista->sprite->isPlaying()) << o.tipo;
     }
   ASSERT_FALSE(s.sprites.empty());
   j.c.step(30);
   EXPECT_EQ(r.bruvelo.grupo->y, y);
-  EXPECT_EQ(r.acumMov, acum);
+  EXPECT_EQ(r.curso.acumMov, acum);
   EXPECT_EQ(r.arco.paso, paso);
   // The pause menu stays on top: the layering pass goes on.
   const auto& hijos = j.c.juego.rig.stage()->children();
@@ -384,8 +385,8 @@ void fProbarPausa(EnJuego& j, const PausaEnPercance& c) {
   ASSERT_TRUE(fHastaMomento(j, c.momento));
   Sonando s{j, {}, {}};
   s.fTomarObstaculos();
-  minigames::fCartel(*r.cartel, "PAUSA", 45, 15, 0, 100, {0, 1200, 30, std::nullopt}, 60000, {500, 10});
-  s.cartel = r.cartel->lista.back();
+  minigames::fCartel(*r.curso.cartel, "PAUSA", 45, 15, 0, 100, {0, 1200, 30, std::nullopt}, 60000, {500, 10});
+  s.cartel = r.curso.cartel->lista.back();
   const int reinicios = j.c.cuantas("    - Again!: OK [ Comienzo Check-Point ]");
 
   // Counted frame by frame: how many frames broke each rule.
@@ -439,7 +440,7 @@ void fProbarPausa(EnJuego& j, const PausaEnPercance& c) {
   EXPECT_NE(s.obstaculos(), false);
   EXPECT_FALSE(s.cartelEnPausa());
   EXPECT_FALSE(s.rebobinado());
-  const bool reinicio = std::any_of(r.cartel->lista.begin(), r.cartel->lista.end(),
+  const bool reinicio = std::any_of(r.curso.cartel->lista.begin(), r.curso.cartel->lista.end(),
                                     [](const auto& k) { return k->params.texto == "NO DEJES DE CORRER!"; });
   EXPECT_EQ(reinicio, c.cartelReinicio);
 }
@@ -472,7 +473,7 @@ TEST(MinijuegosPercances, APauseAtAnyMomentOfAFallKeepsPlayStillUntilTheHeroRuns
     EnJuego j("correr");
     ASSERT_GT(j.c.fHasta([&] { return j.r.bruvelo.poderVolar; }, 600), 0);
     // An instant hole, as the collision step meets it: the planes stop at once, then the fall.
-    j.r.scrolls->fDetenerPlanos(true);
+    j.r.curso.scrolls->fDetenerPlanos(true);
     j.r.fBruveloAccion(gameplay::Accion::Caida);
     fProbarPausa(j, c);
   }
@@ -509,23 +510,23 @@ TEST(MinijuegosPercances, EachReasonEndsInItsPanelOrLeavesAndTheCoverBuildsTheNe
       EXPECT_EQ(r.resultados->pasado, c.pasado);
     }
     EXPECT_EQ(static_cast<bool>(r.popup), c.gameOver);
-    EXPECT_EQ(static_cast<bool>(r.cartel), c.resultados) << "the signs go unless the results show";
-    EXPECT_FALSE(r.instancias);
+    EXPECT_EQ(static_cast<bool>(r.curso.cartel), c.resultados) << "the signs go unless the results show";
+    EXPECT_FALSE(r.curso.instancias);
     // Play has stopped: nothing of it runs any more.
-    const double acum = r.acumMov;
+    const double acum = r.curso.acumMov;
     EXPECT_FALSE(r.fDestructorClase(Motivo::Verdadero)) << "only the first ending counts";
     EXPECT_EQ(j.c.cuantas("[-] fDestructorClase: NO [ Partida Ya Terminada ]"), 1);
     if (c.resultados) j.c.fPulsarPanel(r.resultados->popup);
     if (c.gameOver) j.c.fPulsarPanel(r.popup);
-    EXPECT_EQ(r.acumMov, acum);
+    EXPECT_EQ(r.curso.acumMov, acum);
     ASSERT_TRUE(minigames::fCierreEnCurso());
     const platform::NodePtr telon = j.c.juego.rig.stage()->children().back();
     j.c.fHasta([&] { return telon->alpha == 1; }, 40);
     EXPECT_TRUE(r.bruvelo.grupo->isRemoved()) << "removed on the opaque frame";
-    EXPECT_TRUE(r.fondoPeriodico->isRemoved());
+    EXPECT_TRUE(r.curso.fondoPeriodico->isRemoved());
     EXPECT_TRUE(r.enemigos.base.cuerpo->isRemoved());
-    EXPECT_FALSE(r.cartel);
-    for (const auto& o : r.obstaculos.lista) EXPECT_EQ(o.exist, Existencia::Fuera);
+    EXPECT_FALSE(r.curso.cartel);
+    for (const auto& o : r.curso.obstaculos.lista) EXPECT_EQ(o.exist, Existencia::Fuera);
     EXPECT_FALSE(core::G().sprites->sprites->empty()) << "the sheets stay one frame more";
     j.c.step();
     EXPECT_TRUE(telon->isRemoved());

@@ -58,7 +58,7 @@ void wallStretches(const platform::Node& node, std::vector<std::pair<double, dou
 /// How much of the screen's width the wall covers, 0 to 1.
 double wallInView(const cCorrer& r) {
   std::vector<std::pair<double, double>> stretches;
-  for (const auto& plane : r.scrolls->lista) wallStretches(*plane.grupo, stretches);
+  for (const auto& plane : r.curso.scrolls->lista) wallStretches(*plane.grupo, stretches);
   std::sort(stretches.begin(), stretches.end());
   double covered = 0, end = 0;
   for (const auto& [from, to] : stretches) {
@@ -71,7 +71,9 @@ double wallInView(const cCorrer& r) {
 /// The runner in play, with its parts built.
 std::shared_ptr<cCorrer> runner() {
   auto r = Game::scene<cCorrer>();
-  return r && r->construido && r->cartel && r->particulas && r->scrolls && core::G().run ? r : nullptr;
+  return r && r->construido && r->curso.cartel && r->curso.particulas && r->curso.scrolls && core::G().run
+             ? r
+             : nullptr;
 }
 
 std::shared_ptr<cCohete_2> flight() {
@@ -81,7 +83,7 @@ std::shared_ptr<cCohete_2> flight() {
 
 int fishLeaping(const cCorrer& r) {
   int n = 0;
-  for (const auto& o : r.obstaculos.lista) n += o.tipo == "pez" && inView(o) && o.count < 0 ? 1 : 0;
+  for (const auto& o : r.curso.obstaculos.lista) n += o.tipo == "pez" && inView(o) && o.count < 0 ? 1 : 0;
   return n;
 }
 
@@ -111,7 +113,7 @@ void smokeAtThePoliceman(cCorrer& r) {
   smoke.sprite = gameplay::ListaSecuencias{{"humo_1", "humo_2"}, false};
   smoke.anguloIncremento = 36;
   smoke.multiVelocidad = 2;
-  r.particulas->fNuevaExplosion(smoke);
+  r.curso.particulas->fNuevaExplosion(smoke);
 }
 
 BusyScene prison() {
@@ -119,16 +121,16 @@ BusyScene prison() {
   s.name = "prison runner";
   s.options.script = "tests/scripts/corredor_carta1.txt";
   s.ready = onScene(runner, [](const cCorrer& r) {
-    return !r.cartel->lista.empty() && shown(r.enemigos.base.cuerpo) && wallInView(r) >= 0.5;
+    return !r.curso.cartel->lista.empty() && shown(r.enemigos.base.cuerpo) && wallInView(r) >= 0.5;
   });
   s.during = [](int n) {
     if (const auto r = runner(); r && n % 15 == 0) smokeAtThePoliceman(*r);
   };
   s.look = onScene(runner, [](const cCorrer& r) {
     return Look{{"wall across the screen", wallInView(r)},
-                {"signs", static_cast<double>(r.cartel->lista.size())},
-                {"particles", particles(r.particulas.get())},
-                {"obstacles in view", obstaclesInView(r.obstaculos)},
+                {"signs", static_cast<double>(r.curso.cartel->lista.size())},
+                {"particles", particles(r.curso.particulas.get())},
+                {"obstacles in view", obstaclesInView(r.curso.obstaculos)},
                 {"policeman shown", yes(shown(r.enemigos.base.cuerpo))}};
   });
   return s;
@@ -139,10 +141,10 @@ BusyScene waterside() {
   s.name = "waterside runner";
   s.options.script = "tests/scripts/corredor_carta3.txt";
   s.ready = onScene(runner, [](const cCorrer& r) { return shown(r.enemigos.base.cuerpo); });
-  s.busy =
-      onScene(runner, [](const cCorrer& r) { return obstaclesInView(r.obstaculos) + 2.0 * fishLeaping(r); });
+  s.busy = onScene(
+      runner, [](const cCorrer& r) { return obstaclesInView(r.curso.obstaculos) + 2.0 * fishLeaping(r); });
   s.look = onScene(runner, [](const cCorrer& r) {
-    return Look{{"obstacles in view", obstaclesInView(r.obstaculos)},
+    return Look{{"obstacles in view", obstaclesInView(r.curso.obstaculos)},
                 {"fish leaping", fishLeaping(r)},
                 {"octopus shown", yes(shown(r.enemigos.base.cuerpo))}};
   });

@@ -176,7 +176,7 @@ Vista fMirar(const minigames::cCorrer& r) {
   const platform::Bounds caja = b.hitbox->stageBounds();
   const double bajar = b.ySecur - b.grupo->y;
   v.suelo = Caja{caja.xMin, caja.yMin + bajar, caja.xMax, caja.yMax + bajar};
-  for (const auto& o : r.obstaculos.lista) {
+  for (const auto& o : r.curso.obstaculos.lista) {
     if (o.exist != gameplay::Existencia::EnPantalla || !o.vista || !o.vista->hitbox || !fPeligroso(o.jostia))
       continue;
     const platform::Bounds p = o.vista->hitbox->stageBounds();
@@ -311,7 +311,7 @@ Partida fJugar(int carta, const std::string& dificultad, std::uint64_t semilla, 
         if (vidas >= 0 && r->vidas < vidas) {
           ++partida.vidasPerdidas;
           partida.percances.push_back(std::to_string(frame) + ": a life at course x " +
-                                      std::to_string(static_cast<int>(r->acumMov + r->bruvelo.xSecur)));
+                                      std::to_string(static_cast<int>(r->curso.acumMov + r->bruvelo.xSecur)));
         }
         vidas = r->vidas;
         jugador.fTrasPaso(*r, toco);
