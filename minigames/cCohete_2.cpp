@@ -9,9 +9,6 @@
 #include "gameplay/Comun.hpp"
 #include "gameplay/DatosNivel.hpp"
 #include "gameplay/Niveles.hpp"
-#include "gameplay/cColision.hpp"
-#include "gameplay/cGenerarObstaculos.hpp"
-#include "gameplay/cTipos.hpp"
 #include "minigames/CoheteComun.hpp"
 #include "minigames/comun/MiniJuegoCapas.hpp"
 #include "minigames/comun/MiniJuegoCierre.hpp"
@@ -70,8 +67,7 @@ void cCohete_2::fAtributos() {
                             "varios", "separador", "explosion", "nubes", "moneda"})
     spritesBase->fCargarSprite(clave);
   sprites = spritesBase->sprites;
-  cartel = gameplay::cCartel::nuevo();
-  particulas = gameplay::cParticulas::nuevo();
+  curso.fCrearGeneradores();
 }
 
 void cCohete_2::fCargar_Nivel() {
@@ -85,25 +81,23 @@ void cCohete_2::fCargar_Nivel() {
   gameplay::DatosNivel datos =
       gameplay::fNuevoNivel(fClaveNivel(nivel), sprites.get()).value_or(gameplay::DatosNivel{});
   gameplay::fOrdenarPorX(datos);
-  check = gameplay::fPuntosControl(datos);
+  curso.check = gameplay::fPuntosControl(datos);
 
   ui = gameplay::cUI::nuevo(sprites, "NIVEL " + std::to_string(nivelReal), g.vidas, true, true, true);
   ui->fCargarInterfaz("helicoptero");
   if (ui->links.distancia) ui->links.distancia->grupo->isVisible = true;
   if (ui->links.velocidad) ui->links.velocidad->isVisible = true;
 
-  scrolls = gameplay::cScroll::nuevo();
+  auto& planos = curso.scrolls = gameplay::cScroll::nuevo();
   g.velocidadSuelo = 10;
   if (nivel == 1) {
-    scrolls->fCrearScrollesVarios(std::string("texturaPapel_peque.jpg"), 5, 10, 1, false);
-    scrolls->fCrearScrollesVarios(std::string("scroll_nivel_8_1.png"), 80, 40, 1, false);
-    scrolls->fCrearScrollesVarios(std::string("fondo_frontal_1.png"), 90, 100, 1, false, true);
-    scrolls->lista.back().grupo->isVisible = false;
+    planos->fCrearScrollesVarios(std::string("texturaPapel_peque.jpg"), 5, 10, 1, false);
+    planos->fCrearScrollesVarios(std::string("scroll_nivel_8_1.png"), 80, 40, 1, false);
+    planos->fCrearScrollesVarios(std::string("fondo_frontal_1.png"), 90, 100, 1, false, true);
+    planos->lista.back().grupo->isVisible = false;
   }
-  fondoPeriodico = fFondoPeriodico();
-
-  const gameplay::Catalogo tipos = gameplay::cTipos::nuevo(*sprites);
-  instancias = gameplay::fGenerarListaObstaculos(obstaculos, obstaculosBD, datos, tipos);
+  curso.fondoPeriodico = fFondoPeriodico();
+  curso.fCrearObstaculos(datos, *sprites);
 }
 
 void cCohete_2::fCargar_Personajes() {
@@ -144,14 +138,15 @@ void cCohete_2::fCargar_Personajes() {
 
 void cCohete_2::fLogica_MiniJuego() {
   motor().log().line("[!] Comienza la partida !!!");
-  scrolls->fLanzarAnimacionPlanos();
+  curso.scrolls->fLanzarAnimacionPlanos();
   fRegistrar([this] { fPasoPrincipal(); });
   fRegistrar([this] { fCapas(); });
   fRegistrar([this] { fVelocidad(); });
   ui->fActivarPausa(true);
-  fCartel(*cartel, "ALCANZA COMO MINIMO", 45, 15, 0, -110, {0, 1200, 30, std::nullopt}, 1400, {500, 10});
-  fCartel(*cartel, core::fNumeroTexto(distancia) + " METROS!!!", 45, 15, 0, -55, {0, 1200, 30, 10.0}, 1500,
+  fCartel(*curso.cartel, "ALCANZA COMO MINIMO", 45, 15, 0, -110, {0, 1200, 30, std::nullopt}, 1400,
           {500, 10});
+  fCartel(*curso.cartel, core::fNumeroTexto(distancia) + " METROS!!!", 45, 15, 0, -55, {0, 1200, 30, 10.0},
+          1500, {500, 10});
 }
 
 gameplay::AccionesMiniJuego cCohete_2::fAcciones() {
@@ -180,7 +175,7 @@ void cCohete_2::fPausarBucles(bool pausar) {
     cambiar(bruvelo.sonidoLento);
   }
   if (g.musica && sonidos) cambiar(sonidos->ost);
-  if (cartel) cartel->fPausarCarteles(pausar);
+  curso.fPausarCarteles(pausar);
 }
 
 void cCohete_2::fPasoPrincipal() {
@@ -192,7 +187,7 @@ void cCohete_2::fPasoPrincipal() {
     }
     bruvelo.bruvelo->pause();
     bruvelo.cohete->pause();
-    gameplay::fPararReactivarObstaculos(obstaculos, true);
+    curso.fPausarObstaculos(true);
     return;
   }
   if (m_pausado) {
@@ -202,13 +197,9 @@ void cCohete_2::fPasoPrincipal() {
   if (!bruvelo.bruvelo->isPlaying() && bruvelo.vueltaAtras == VueltaAtras::Jugando && !bruvelo.caida) {
     bruvelo.bruvelo->play();
     bruvelo.cohete->play();
-    gameplay::fPararReactivarObstaculos(obstaculos, false);
+    curso.fPausarObstaculos(false);
   }
-  const gameplay::ResultadoPaso r =
-      gameplay::fGenerarObstaculos(bruvelo, nullptr, vidas, acumMov, checks, check, obstaculos, obstaculosBD,
-                                   *scrolls, fAcciones(), {}, *cartel, *particulas);
-  acumMov = r.acumMov;
-  checks = r.checks;
+  const gameplay::ResultadoPaso r = curso.fPasoObstaculos(bruvelo, nullptr, vidas, fAcciones(), {});
   if (bruvelo.final) bruvelo.poderVolar = false;
   if (!r.seguir) return;
   fControlVuelo();
@@ -218,8 +209,7 @@ void cCohete_2::fPasoPrincipal() {
 }
 
 void cCohete_2::fColisiones() {
-  vidas = gameplay::fColision(false, bruvelo, obstaculos, checks, vidas, ui, *scrolls, 2, fAcciones(), true)
-              .vidas;
+  vidas = curso.fPasoColisiones(false, bruvelo, vidas, ui, 2, fAcciones(), true);
 }
 
 bool cCohete_2::fTocar(const platform::TouchEvent& e) {
@@ -249,7 +239,7 @@ std::optional<bool> cCohete_2::fGasolina(double incremento) {
   control.seco = control.planeoSeco = true;
   control.empuje = false;
   control.empujePendiente = true;
-  fCartel(*cartel, "LO HAS DEJADO SECO!!!", 45, 15, 0, 0, {0, 1200, 30, std::nullopt}, 500, {500, 10});
+  fCartel(*curso.cartel, "LO HAS DEJADO SECO!!!", 45, 15, 0, 0, {0, 1200, 30, std::nullopt}, 500, {500, 10});
   bruvelo.poderSaltar = false;
   return false;
 }
@@ -323,28 +313,27 @@ void cCohete_2::fEstela() {
 // ---- The layering pass and the speed handler.
 
 void cCohete_2::fCapas() {
-  capas::fSubirObstaculos(obstaculos, 0);
+  capas::fSubirObstaculos(curso.obstaculos, 0);
   capas::fSubir(bruvelo.grupo);
   capas::fSubir(bruvelo.particulas);
-  for (int z = 1; z <= 4; ++z) capas::fSubirObstaculos(obstaculos, z);
-  capas::fSubirParticulas(particulas);
-  capas::fSubir(fondoPeriodico);
-  capas::fSubirObstaculos(obstaculos, 5, true);
+  for (int z = 1; z <= 4; ++z) capas::fSubirObstaculos(curso.obstaculos, z);
+  curso.fSubirEncima();
   if (salpicadura) {
     capas::fSubir(salpicadura);
-    capas::fSubir(fondoPeriodico);
+    capas::fSubir(curso.fondoPeriodico);
   }
-  capas::fSubirCarteles(cartel);
+  capas::fSubirCarteles(curso.cartel);
   capas::fSubirInterfaz(ui);
 }
 
 void cCohete_2::fVelocidad() {
   if (!core::G().run) return;
   HeroeVuelo& h = bruvelo;
+  gameplay::cScroll& planos = *curso.scrolls;
   // The world's speed follows the rocket's while the horizon runs at 4 px a frame or more.
-  if (scrolls->fVelocidadPlano(2) >= 4) scrolls->fCambiarVelocidadPlanos(h.velocidad * 65);
+  if (planos.fVelocidadPlano(2) >= 4) planos.fCambiarVelocidadPlanos(h.velocidad * 65);
   // fOndaHorizonte
-  scrolls->fCambiarXY(2, 0, horizonte.fPaso() * h.velocidad / 20);
+  planos.fCambiarXY(2, 0, horizonte.fPaso() * h.velocidad / 20);
   if (!h.centrado) {
     Nave n;
     n.x = h.grupo->x;
@@ -365,7 +354,7 @@ void cCohete_2::fVelocidad() {
 // ---- Ducks, the water and the end.
 
 void cCohete_2::fPlumasExplosion() {
-  particulas->fNuevaExplosion(fParametrosPlumas(*sprites, bruvelo.x(), bruvelo.y()));
+  curso.particulas->fNuevaExplosion(fParametrosPlumas(*sprites, bruvelo.x(), bruvelo.y()));
 }
 
 void cCohete_2::fBruveloAccion(gameplay::Accion accion) {
@@ -378,12 +367,7 @@ void cCohete_2::fBruveloAccion(gameplay::Accion accion) {
   }
   ui->fActivarPausa(false);
   bruvelo.jostiandose = 1;
-  acumMov += 4;
-  for (int i = 1; i <= obstaculos.size(); ++i) {
-    gameplay::Obstaculo& o = obstaculos.en(i);
-    o.x = obstaculosBD.en(i).x - acumMov;
-    o.fColocar();
-  }
+  curso.fEmpujon();
   if (accion != gameplay::Accion::Agua) return;
 
   if (sonidos) core::cAudio::fReproducirEfecto(sonidos->cohete.salpicon);
@@ -395,7 +379,7 @@ void cCohete_2::fBruveloAccion(gameplay::Accion accion) {
   if (ui->links.distancia) ui->links.distancia->grupo->isVisible = false;
   if (ui->links.velocidad) ui->links.velocidad->isVisible = false;
   distanciaAlcanzada = std::floor(ui->links.distanciaSinLetras.value_or(0));
-  fCartel(*cartel, "DISTANCIA " + core::fNumeroTexto(distanciaAlcanzada) + "m.", 45, 15, 0, 0,
+  fCartel(*curso.cartel, "DISTANCIA " + core::fNumeroTexto(distanciaAlcanzada) + "m.", 45, 15, 0, 0,
           {0, 1100, 30, std::nullopt}, 200, {500, 10});
   temporizador = m_vida.fTemporizador(50, [this] {
     if (!salpicadura) return;
@@ -460,13 +444,8 @@ bool cCohete_2::fDestructorClase(gameplay::Motivo motivo, std::optional<int> mod
   for (platform::HandlerId id : m_manejadores) motor().removeFrameHandler(id);
   m_manejadores.clear();
   motor().input().removeListener(m_toque);
-  gameplay::fCancelarTemporizadores(obstaculosBD);
-  if (instancias) {
-    for (int i = instancias->numChildren(); i >= 1; --i) instancias->child(i)->removeSelf();
-    instancias->removeSelf();
-  }
-  scrolls->fDetenerPlanos(true);
-  gameplay::fPararReactivarObstaculos(obstaculos, true);
+  curso.fQuitarPlantillas();
+  curso.fDetener(true);
 
   if (modo == 1) {
     fDestructorClase_final(motivo != gameplay::Motivo::Falso, true);
@@ -477,8 +456,8 @@ bool cCohete_2::fDestructorClase(gameplay::Motivo motivo, std::optional<int> mod
                                       m_vida.fLigar([this] { fDestructorClase_final(false, false); }));
     return false;
   }
-  if (cartel) cartel->fDestructorClase();
-  cartel.reset();
+  if (curso.cartel) curso.cartel->fDestructorClase();
+  curso.cartel.reset();
   if (motivo == gameplay::Motivo::NoPasado) {
     if (sonidos) core::cAudio::fReproducirEfecto(sonidos->general.wawawa);
     popup = fPanelGameOver(m_vida.fLigar([this] { fDestructorClase_final(true, false); }));
@@ -508,15 +487,14 @@ void cCohete_2::fDestructorClase_final(bool aMenu, bool inmediato) {
 }
 
 void cCohete_2::fRetirarEscena() {
-  fondoPeriodico->removeSelf();
+  curso.fRetirarPeriodico();
   bruvelo.grupo->removeSelf();
   bruvelo.particulas->removeSelf();
   m_estela.clear();
   if (salpicadura) salpicadura->removeSelf();
   salpicadura.reset();
   motor().timers().cancel(temporizador);
-  fRetirarObstaculos(obstaculos);
-  fRetirarPiezas(cartel, particulas, ui, scrolls);
+  curso.fRetirar(ui);
   m_vida.fSoltar();
 }
 

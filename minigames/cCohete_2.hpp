@@ -22,13 +22,10 @@
 #include "gameplay/AccionesMiniJuego.hpp"
 #include "gameplay/EstadoProta.hpp"
 #include "gameplay/MiniJuego.hpp"
-#include "gameplay/Obstaculo.hpp"
-#include "gameplay/cCartel.hpp"
-#include "gameplay/cParticulas.hpp"
 #include "gameplay/cResultados.hpp"
-#include "gameplay/cScroll.hpp"
 #include "gameplay/cUI.hpp"
 #include "minigames/ReglasVuelo.hpp"
+#include "minigames/comun/MiniJuegoCurso.hpp"
 #include "platform/Types.hpp"
 #include "platform/display/Display.hpp"
 
@@ -64,23 +61,15 @@ class cCohete_2 : public gameplay::MiniJuego, public std::enable_shared_from_thi
   std::shared_ptr<core::TablaSprites> sprites;
   std::shared_ptr<core::cGraficos> spritesBase;
   int nivel = 1, nivelReal = 2, dificultad = 2;
-  int checks = 0;
-  std::vector<int> check;
   int vidas = 0;
   double penalizacion = 0;
   double distancia = 0;  ///< the goal in metres
   double distanciaAlcanzada = 0;
-  double acumMov = 0;
-  gameplay::Obstaculos obstaculos;
-  gameplay::ObstaculosBD obstaculosBD;
-  platform::GroupPtr instancias;
-  std::shared_ptr<gameplay::cScroll> scrolls;
+  /// The obstacles, the planes, the signs, the particles and the newspaper frame.
+  Curso curso;
   std::shared_ptr<gameplay::cUI> ui;
-  platform::ImagePtr fondoPeriodico;
   HeroeVuelo bruvelo;
   platform::SpritePtr salpicadura;
-  std::shared_ptr<gameplay::cCartel> cartel;
-  std::shared_ptr<gameplay::cParticulas> particulas;
   platform::TimerId temporizador;
   std::shared_ptr<gameplay::cResultados> resultados;
   std::shared_ptr<gameplay::cPopUp> popup;

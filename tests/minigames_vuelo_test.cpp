@@ -284,10 +284,10 @@ TEST(VueloCohete, TheFlightStartsAtTheLaunchsHeightAndPlaysFromItsFirstFrame) {
     EXPECT_TRUE(v->ui->links.pausaActiva);
     EXPECT_EQ(v->distancia, 25000) << "the goal of \"medio\"";
     EXPECT_EQ(c.juego.cuantas("[!] Comienza la partida !!!"), 1);
-    ASSERT_GE(v->cartel->lista.size(), 1u);
-    EXPECT_EQ(v->cartel->lista.front()->params.texto, "ALCANZA COMO MINIMO");
+    ASSERT_GE(v->curso.cartel->lista.size(), 1u);
+    EXPECT_EQ(v->curso.cartel->lista.front()->params.texto, "ALCANZA COMO MINIMO");
     c.step();
-    EXPECT_EQ(v->cartel->lista.back()->params.texto, "25000 METROS!!!") << "10 ms later";
+    EXPECT_EQ(v->curso.cartel->lista.back()->params.texto, "25000 METROS!!!") << "10 ms later";
     EXPECT_EQ(v->ui->links.distanciaSinLetras, 14) << "the first frame counts 7 m, one step ahead";
     EXPECT_TRUE(v->bruvelo.bruvelo->isPlaying()) << "the body starts on the first frame";
   }
@@ -322,13 +322,13 @@ TEST(VueloCohete, ADuckCostsFuelAndPointsOncePerContact) {
   fHastaControl(c, *v);
   auto pato = [&](int n) -> gameplay::Obstaculo& {
     int visto = 0;
-    for (auto& o : v->obstaculos.lista)
+    for (auto& o : v->curso.obstaculos.lista)
       if (o.tipo.rfind("pato", 0) == 0 && ++visto == n) return o;
-    return v->obstaculos.lista.front();
+    return v->curso.obstaculos.lista.front();
   };
   // The third and fourth ducks fly close together: bring them on screen.
   const int a = 3, b = 4;
-  v->acumMov = v->obstaculosBD.en(1).x + (pato(a).x - v->obstaculos.en(1).x) - 300;
+  v->curso.acumMov = v->curso.obstaculosBD.en(1).x + (pato(a).x - v->curso.obstaculos.en(1).x) - 300;
   v->bruvelo.grupo->y = 150;  // clear of both
   v->control.velVertical = 0;
   c.step();
@@ -352,7 +352,7 @@ TEST(VueloCohete, ADuckCostsFuelAndPointsOncePerContact) {
   EXPECT_NEAR(v->ui->links.gasolina_mascara->maskX, gasolina - 20, 0.5);
   EXPECT_EQ(gameplay::fNumeroMostrado(v->ui->links.puntos), 150);
   EXPECT_EQ(c.oido.veces("cohete-grito_pato_1") + c.oido.veces("cohete-grito_pato_2"), 1);
-  EXPECT_EQ(v->particulas->lista.size(), 1u) << "its feathers";
+  EXPECT_EQ(v->curso.particulas->lista.size(), 1u) << "its feathers";
   sobre(b, 3);
   EXPECT_EQ(c.juego.cuantas(linea), 2) << "another duck costs again";
   sobre(a, 2);
@@ -379,7 +379,7 @@ TEST(VueloCohete, ADryTankEndsControlForGoodAndNothingRefillsIt) {
   EXPECT_TRUE(v->control.seco);
   EXPECT_FALSE(v->control.empuje) << "the rocket glides at once";
   EXPECT_FALSE(v->bruvelo.poderSaltar);
-  EXPECT_EQ(v->cartel->lista.back()->params.texto, "LO HAS DEJADO SECO!!!");
+  EXPECT_EQ(v->curso.cartel->lista.back()->params.texto, "LO HAS DEJADO SECO!!!");
   EXPECT_EQ(v->fGasolina(23), std::nullopt) << "one-way: a paper plane refuels nothing";
   EXPECT_EQ(v->ui->links.gasolina_mascara->maskX, minigames::kGasolinaVacia);
   const double x = v->bruvelo.x();
@@ -410,7 +410,7 @@ TEST(VueloCohete, AtTheWaterTheHeroGoesTheSplashPlaysAndTheEndStepComesOneAndAHa
   EXPECT_FALSE(v->ui->links.distancia->grupo->isVisible);
   EXPECT_FALSE(v->ui->links.velocidad->isVisible);
   EXPECT_EQ(v->distanciaAlcanzada, std::floor(distancia));
-  EXPECT_EQ(v->cartel->lista.back()->params.texto,
+  EXPECT_EQ(v->curso.cartel->lista.back()->params.texto,
             "DISTANCIA " + core::fNumeroTexto(v->distanciaAlcanzada) + "m.");
   EXPECT_EQ(c.oido.veces("cohete-salpicon"), 1);
   ASSERT_TRUE(v->salpicadura);
@@ -501,7 +501,7 @@ TEST(VueloCohete, TheEndStepOpensTheResultsAtTheGoalOrTheLaunchAgainOrTheGameOve
       EXPECT_EQ(core::G().vidas, 0);
       EXPECT_EQ(c.juego.cuantas("no pasada y sin vidas"), 1);
       EXPECT_EQ(c.oido.veces("general-wawawa"), 1);
-      EXPECT_FALSE(v->cartel) << "the signs went";
+      EXPECT_FALSE(v->curso.cartel) << "the signs went";
       EXPECT_FALSE(c.lanzamiento()) << "nothing of the launch is built";
       c.pulsarBoton(v->popup);
       fHasta(
@@ -518,10 +518,10 @@ TEST(VueloCohete, APauseFreezesTheSlideInAndTheFlightAndTheResumeRestartsTheAnim
   auto estado = [&] {
     return std::vector<double>{v->bruvelo.x(),
                                v->bruvelo.y(),
-                               v->acumMov,
+                               v->curso.acumMov,
                                v->bruvelo.velocidad,
                                v->ui->links.distanciaSinLetras.value_or(0),
-                               v->scrolls->planos->child(2)->y};
+                               v->curso.scrolls->planos->child(2)->y};
   };
   for (const char* fase : {"sliding in", "flying"}) {
     SCOPED_TRACE(fase);
@@ -554,7 +554,7 @@ TEST(VueloCohete, LeavingThroughThePauseMenuFadesToTheMainMenuWithoutTheResults)
   c.pausar(*v->ui);
   c.continuar(*v->ui, true);
   EXPECT_FALSE(v->resultados);
-  EXPECT_FALSE(v->cartel) << "the signs go at once";
+  EXPECT_FALSE(v->curso.cartel) << "the signs go at once";
   fHasta(
       c, [&] { return static_cast<bool>(core::G().menu); }, 60);
   EXPECT_TRUE(std::dynamic_pointer_cast<menus::cMenu>(core::G().menu));

@@ -78,7 +78,7 @@ std::shared_ptr<cCorrer> runner() {
 
 std::shared_ptr<cCohete_2> flight() {
   auto c = Game::scene<cCohete_2>();
-  return c && c->cartel && c->ui && c->bruvelo.particulas && core::G().run ? c : nullptr;
+  return c && c->curso.cartel && c->ui && c->bruvelo.particulas && core::G().run ? c : nullptr;
 }
 
 int fishLeaping(const cCorrer& r) {
@@ -157,13 +157,15 @@ BusyScene rocket() {
   s.options.script = "tests/scripts/cohete_meta.txt";
   s.ready = onScene(flight, [](const cCohete_2& c) { return c.bruvelo.particulas->numChildren() > 0; });
   s.busy = onScene(flight, [](const cCohete_2& c) {
-    return obstaclesInView(c.obstaculos) + c.cartel->lista.size() + c.bruvelo.particulas->numChildren() / 2.0;
+    return obstaclesInView(c.curso.obstaculos) + c.curso.cartel->lista.size() +
+           c.bruvelo.particulas->numChildren() / 2.0;
   });
   s.look = onScene(flight, [](const cCohete_2& c) {
     int kept = 0;
-    for (const auto& o : c.obstaculos.lista) kept += o.exist == Existencia::EnPantalla && !inView(o) ? 1 : 0;
+    for (const auto& o : c.curso.obstaculos.lista)
+      kept += o.exist == Existencia::EnPantalla && !inView(o) ? 1 : 0;
     return Look{{"trail puffs", static_cast<double>(c.bruvelo.particulas->numChildren())},
-                {"pickups in view", obstaclesInView(c.obstaculos)},
+                {"pickups in view", obstaclesInView(c.curso.obstaculos)},
                 {"pickups kept off screen", kept}};
   });
   return s;

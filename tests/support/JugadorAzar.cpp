@@ -74,7 +74,7 @@ bool fEmpujar(const minigames::cCohete_2& v) {
   if (!v.bruvelo.grupo || v.bruvelo.grupo->numChildren() == 0) return false;
   const platform::Point h = fCentro(v.bruvelo.fHitbox());
   double objetivo = 330, cerca = 1e9;
-  for (const auto& o : v.obstaculos.lista) {
+  for (const auto& o : v.curso.obstaculos.lista) {
     if (o.exist != gameplay::Existencia::EnPantalla || !o.vista || o.tipo != "avion_papel") continue;
     const platform::Point p =
         fCentro(o.vista->hitbox ? platform::NodePtr(o.vista->hitbox) : platform::NodePtr(o.vista->grupo));
@@ -83,7 +83,7 @@ bool fEmpujar(const minigames::cCohete_2& v) {
       objetivo = p.y;
     }
   }
-  for (const auto& o : v.obstaculos.lista) {
+  for (const auto& o : v.curso.obstaculos.lista) {
     if (o.exist != gameplay::Existencia::EnPantalla || !o.vista || o.jostia != "colision") continue;
     const platform::Point p =
         fCentro(o.vista->hitbox ? platform::NodePtr(o.vista->hitbox) : platform::NodePtr(o.vista->grupo));
