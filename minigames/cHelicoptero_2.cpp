@@ -5,9 +5,6 @@
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
 #include "gameplay/Niveles.hpp"
-#include "gameplay/cColision.hpp"
-#include "gameplay/cGenerarObstaculos.hpp"
-#include "gameplay/cTipos.hpp"
 #include "minigames/comun/MiniJuegoCapas.hpp"
 #include "minigames/comun/MiniJuegoCierre.hpp"
 #include "minigames/comun/MiniJuegoEfectos.hpp"
@@ -104,15 +101,13 @@ bool cHelicoptero_2::fAtributos() {
   if (!g.sprites) g.sprites = core::cGraficos::nuevo();
   spritesBase = g.sprites;
   sprites = spritesBase->sprites;
-  checks = idActual = 0;
-  acumMov = 0;
+  idActual = 0;
   vidas = g.vidas;
   // Only row 1 has a hero position and planes.
   if (nivel != 1) return false;
   for (const char* clave : kClaves) spritesBase->fCargarSprite(clave);
   sprites = spritesBase->sprites;
-  cartel = gameplay::cCartel::nuevo();
-  particulas = gameplay::cParticulas::nuevo();
+  curso.fCrearGeneradores();
   return true;
 }
 
@@ -126,37 +121,31 @@ bool cHelicoptero_2::fCargar_Nivel() {
   if (!leidos) return false;
   datos = std::move(*leidos);
   gameplay::fOrdenarPorX(datos);
-  check = gameplay::fPuntosControl(datos);
+  curso.check = gameplay::fPuntosControl(datos);
 
   ui = gameplay::cUI::nuevo(sprites, "NIVEL " + std::to_string(nivelReal), vidas, true, true);
   ui->fCargarInterfaz("helicoptero");
 
   g.velocidadSuelo = 10;
   fCrearPlanos();
-  fondoPeriodico = fFondoPeriodico();
-
-  const gameplay::Catalogo tipos = gameplay::cTipos::nuevo(*sprites);
-  instancias = gameplay::fGenerarListaObstaculos(obstaculos, obstaculosBD, datos, tipos);
-  return static_cast<bool>(instancias);
+  curso.fondoPeriodico = fFondoPeriodico();
+  return curso.fCrearObstaculos(datos, *sprites);
 }
 
 void cHelicoptero_2::fCrearPlanos() {
-  scrolls = gameplay::cScroll::nuevo();
+  auto& planos = curso.scrolls = gameplay::cScroll::nuevo();
   // All four move leftwards and may be stopped: they brake and stop together.
-  scrolls->fCrearScrollesVarios(std::string("texturaPapel_peque.jpg"), 5, 10, 1, false);
-  scrolls->fCrearScrollesVarios(std::string("scroll_nivel_8_1.png"), 80, 40, 1, false);
-  scrolls->fCrearScrollesVarios(fIslas(*sprites), 79, 40, 1, false);
-  scrolls->fCrearScrollesVarios(std::string("fondo_frontal_1.png"), 90, 100, 1, false, true);
-  scrolls->lista.back().grupo->isVisible = false;  // the ground plane
+  planos->fCrearScrollesVarios(std::string("texturaPapel_peque.jpg"), 5, 10, 1, false);
+  planos->fCrearScrollesVarios(std::string("scroll_nivel_8_1.png"), 80, 40, 1, false);
+  planos->fCrearScrollesVarios(fIslas(*sprites), 79, 40, 1, false);
+  planos->fCrearScrollesVarios(std::string("fondo_frontal_1.png"), 90, 100, 1, false, true);
+  planos->lista.back().grupo->isVisible = false;  // the ground plane
 }
 
 void cHelicoptero_2::fAbandonar() {
   motor().log().line("[+] cHelicoptero_2.new: NO [ Fila " + std::to_string(nivel) + " Sin Construir ]");
   terminado = true;
-  fRetirarPiezas(cartel, particulas, ui, scrolls);
-  if (fondoPeriodico) fondoPeriodico->removeSelf();
-  if (instancias) instancias->removeSelf();
-  particulas.reset();
+  curso.fAbandonar(ui);
   if (spritesBase) spritesBase->fDescargarSprites();
   fVolverATarjetas(m_vidaEscena.fDuenio(), nivelReal);
 }
@@ -231,13 +220,13 @@ void cHelicoptero_2::fBucles() {
 
 void cHelicoptero_2::fLogica_MiniJuego() {
   motor().log().line("[!] Comienza la partida !!!");
-  scrolls->fLanzarAnimacionPlanos();
+  curso.scrolls->fLanzarAnimacionPlanos();
 }
 
 // --- the start of play -----------------------------------------------------------------------------
 
 void cHelicoptero_2::fLetrero(const std::string& texto) {
-  fCartel(*cartel, texto, 45, 15, 0, 0, {0, 1200, 30, std::nullopt}, 2000, {500, 10});
+  fCartel(*curso.cartel, texto, 45, 15, 0, 0, {0, 1200, 30, std::nullopt}, 2000, {500, 10});
 }
 
 void cHelicoptero_2::fPopUp() {
@@ -290,7 +279,7 @@ void cHelicoptero_2::fPasoPrincipal() {
   if (!b.rotor->isPlaying() && b.vueltaAtras == VueltaAtras::Jugando && !b.jostiaHelicoptero && !b.caida) {
     b.rotor->play();
     b.cuerpo->play();
-    gameplay::fPararReactivarObstaculos(obstaculos, false);
+    curso.fPausarObstaculos(false);
   }
   fPasoObstaculos();
   if (terminado) return;  // the last life went in this step
@@ -299,15 +288,8 @@ void cHelicoptero_2::fPasoPrincipal() {
 }
 
 void cHelicoptero_2::fPasoObstaculos() {
-  // Held for the call: the step may end the match, and the teardown lets the signs go.
-  const auto letreros = cartel;
-  const auto chispas = particulas;
-  const auto planos = scrolls;
-  const gameplay::ResultadoPaso r =
-      gameplay::fGenerarObstaculos(bruvelo, nullptr, vidas, acumMov, checks, check, obstaculos, obstaculosBD,
-                                   *planos, fAcciones(), platform::Channel{}, *letreros, *chispas);
-  acumMov = r.acumMov;
-  checks = r.checks;
+  // No enemy, and no enemy loop for the finish to stop.
+  curso.fPasoObstaculos(bruvelo, nullptr, vidas, fAcciones(), platform::Channel{});
   if (bruvelo.final) bruvelo.poderVolar = false;
 }
 
@@ -317,8 +299,7 @@ void cHelicoptero_2::fPasoColisiones() {
   a.fGasolina = m_vida.fLigar([this](double incremento) { return fGasolina(incremento); });
   a.fPlumasExplosion = m_vida.fLigar([this] { fPlumasExplosion(); });
   a.propietario = m_vida.fDuenio();
-  const auto planos = scrolls;
-  vidas = gameplay::fColision(false, bruvelo, obstaculos, checks, vidas, ui, *planos, 2, a).vidas;
+  vidas = curso.fPasoColisiones(false, bruvelo, vidas, ui, 2, a);
 }
 
 void cHelicoptero_2::fPasoVuelo() {
@@ -367,10 +348,10 @@ void cHelicoptero_2::fPausa() {
     motor().log().line("pause");
     audio.pause(b.ost);
   }
-  if (cartel) cartel->fPausarCarteles(true);
+  curso.fPausarCarteles(true);
   b.rotor->pause();
   b.cuerpo->pause();
-  gameplay::fPararReactivarObstaculos(obstaculos, true);
+  curso.fPausarObstaculos(true);
   pausado = true;
 }
 
@@ -388,7 +369,7 @@ void cHelicoptero_2::fReanudar() {
     motor().log().line("resume");
     audio.resume(b.ost);
   }
-  if (cartel) cartel->fPausarCarteles(false);
+  curso.fPausarCarteles(false);
   pausado = false;
 }
 
@@ -400,31 +381,26 @@ std::optional<bool> cHelicoptero_2::fGasolina(double incremento) {
 }
 
 void cHelicoptero_2::fPlumasExplosion() {
-  particulas->fNuevaExplosion(fParametrosPlumas(*sprites, bruvelo.grupo->x, bruvelo.grupo->y));
+  curso.particulas->fNuevaExplosion(fParametrosPlumas(*sprites, bruvelo.grupo->x, bruvelo.grupo->y));
 }
 
 // --- the layering pass -----------------------------------------------------------------------------
 
 void cHelicoptero_2::fCapas() {
   using namespace capas;
-  fSubirObstaculos(obstaculos, 0);
+  fSubirObstaculos(curso.obstaculos, 0);
   fSubir(bruvelo.grupo);
-  for (int z = 1; z <= 4; ++z) fSubirObstaculos(obstaculos, z);
-  const auto encima = [this] {
-    fSubirParticulas(particulas);
-    fSubir(fondoPeriodico);
-    fSubirObstaculos(obstaculos, 5, true);
-  };
-  encima();
+  for (int z = 1; z <= 4; ++z) fSubirObstaculos(curso.obstaculos, z);
+  curso.fSubirEncima();
   if (salpicadura) {
     fSubir(salpicadura);
-    fSubir(fondoPeriodico);
+    fSubir(curso.fondoPeriodico);
   }
   if (flash) {
     fSubir(flash);
-    encima();
+    curso.fSubirEncima();
   }
-  fSubirCarteles(cartel);
+  fSubirCarteles(curso.cartel);
   fSubirInterfaz(ui);
 }
 
@@ -449,20 +425,18 @@ bool cHelicoptero_2::fDestructorClase(gameplay::Motivo motivo, std::optional<int
   e.tweens().cancel(m_respawn);
   e.timers().cancel(temporizador);
   temporizador = {};
-  gameplay::fCancelarTemporizadores(obstaculosBD);
   m_vida.fSoltar();
 
-  if (instancias) instancias->removeSelf();
-  instancias.reset();
-  gameplay::fPararReactivarObstaculos(obstaculos, true);
+  curso.fQuitarPlantillas();
+  curso.fDetener(false);  // the planes run on until the final cover
 
   if (motivo == Motivo::Ninguno || motivo == Motivo::Falso || motivo == Motivo::Pasado) {
     resultados = fResultadosMostrados(*ui, 0, nivelReal, motivo == Motivo::Pasado,
                                       m_vida.fLigar([this] { fDestructorClase_final(Motivo::Ninguno); }));
     return false;
   }
-  if (cartel) cartel->fDestructorClase();
-  cartel.reset();
+  if (curso.cartel) curso.cartel->fDestructorClase();
+  curso.cartel.reset();
   if (motivo == Motivo::NoPasado) {
     // Unlike the other minigames, no failure sound.
     popup = fPanelGameOver(m_vida.fLigar([this] { fDestructorClase_final(Motivo::NoPasado); }));
@@ -486,7 +460,7 @@ void cHelicoptero_2::fDestructorClase_final(gameplay::Motivo motivo) {
 }
 
 void cHelicoptero_2::fRetirarEscena() {
-  if (fondoPeriodico) fondoPeriodico->removeSelf();
+  curso.fRetirarPeriodico();
   if (bruvelo.grupo) bruvelo.grupo->removeSelf();
   // The splashes' ends go with the scene's own token.
   m_vidaEscena.fSoltar();
@@ -495,8 +469,7 @@ void cHelicoptero_2::fRetirarEscena() {
   if (flash) flash->removeSelf();
   flash.reset();
   flashSprite.reset();
-  fRetirarObstaculos(obstaculos);
-  fRetirarPiezas(cartel, particulas, ui, scrolls);
+  curso.fRetirar(ui);
 }
 
 }  // namespace minigames

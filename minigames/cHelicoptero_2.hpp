@@ -28,14 +28,11 @@
 #include "gameplay/DatosNivel.hpp"
 #include "gameplay/EstadoProta.hpp"
 #include "gameplay/MiniJuego.hpp"
-#include "gameplay/Obstaculo.hpp"
-#include "gameplay/cCartel.hpp"
-#include "gameplay/cParticulas.hpp"
 #include "gameplay/cPopUp.hpp"
 #include "gameplay/cResultados.hpp"
-#include "gameplay/cScroll.hpp"
 #include "gameplay/cUI.hpp"
 #include "minigames/ReglasHelicoptero.hpp"
+#include "minigames/comun/MiniJuegoCurso.hpp"
 #include "platform/Types.hpp"
 
 namespace minigames {
@@ -96,29 +93,21 @@ class cHelicoptero_2 : public gameplay::MiniJuego, public std::enable_shared_fro
   int nivel = 1, nivelReal = 8, dificultad = 2;
   std::array<std::string, 2> niveles{"helicoptero", ""};  ///< level keys; only the first is used
   std::string carteles;                                   ///< the opening sign of the row
-  int checks = 0;
   int idActual = 0;
-  double acumMov = 0;
   int vidas = 3;  ///< the main step's lives count, as the collision steps leave it
   double penalizacion = 1500;
   /// Row 1's hero x, a value nothing reads, and the hitbox's offset.
   std::array<double, 4> posicionD{245, 200, -20, -70};
-  std::vector<int> check;
   gameplay::DatosNivel datos;
 
-  std::shared_ptr<gameplay::cScroll> scrolls;
+  /// The obstacles, the planes, the signs, the particles and the newspaper frame.
+  Curso curso;
   std::shared_ptr<gameplay::cUI> ui;
-  platform::ImagePtr fondoPeriodico;
-  gameplay::Obstaculos obstaculos;
-  gameplay::ObstaculosBD obstaculosBD;
-  platform::GroupPtr instancias;
   HeroeHelicoptero bruvelo;
   platform::SpritePtr salpicadura;  ///< the splash or the crash's smoke on screen
   platform::GroupPtr flash;         ///< the crash's white flash, with its explosion
   platform::SpritePtr flashSprite;
-  platform::TimerId temporizador;  ///< the 50 ms before the sea splash shows
-  std::shared_ptr<gameplay::cCartel> cartel;
-  std::shared_ptr<gameplay::cParticulas> particulas;
+  platform::TimerId temporizador;                     ///< the 50 ms before the sea splash shows
   std::shared_ptr<gameplay::cPopUp> popup;            ///< the intro, or the game-over panel
   std::shared_ptr<gameplay::cResultados> resultados;  ///< the results panel
 

@@ -24,7 +24,7 @@ void cHelicoptero_2::fSonar(const core::Efecto& e) {
 
 void cHelicoptero_2::fHumo(double x, double y, int num, double dispersion, double anguloInicial,
                            double incremento, double multi, double escala, double velocidad) {
-  particulas->fNuevaExplosion(
+  curso.particulas->fNuevaExplosion(
       fParametrosHumo(*sprites, x, y, num, dispersion, anguloInicial, incremento, multi, escala, velocidad));
 }
 
@@ -79,13 +79,7 @@ void cHelicoptero_2::fBruveloAccion(gameplay::Accion accion, double x, double y)
     audio.pause(bruvelo.sonidoRapido);
     audio.pause(bruvelo.sonidoLento);
   }
-  // The world is nudged on 4 px, the obstacles with it.
-  acumMov += 4;
-  for (int p = obstaculos.size(); p >= 1; --p) {
-    gameplay::Obstaculo& o = obstaculos.en(p);
-    o.x = obstaculosBD.en(p).x - acumMov;
-    o.fColocar();
-  }
+  curso.fEmpujon();
   if (accion == gameplay::Accion::Agua)
     fAgua();
   else if (accion == gameplay::Accion::Colision)
@@ -137,7 +131,8 @@ void cHelicoptero_2::fColision(double x, double y) {
   flashSprite->y = y;
   b.coordsExplosion = {b.grupo->x + b.piloto->x, b.grupo->y + b.piloto->y - 50};
 
-  particulas->fNuevaExplosion(fParametrosEstrellas(*sprites, b.coordsExplosion.x, b.coordsExplosion.y + 30));
+  curso.particulas->fNuevaExplosion(
+      fParametrosEstrellas(*sprites, b.coordsExplosion.x, b.coordsExplosion.y + 30));
 
   m_fotogramas = 0;
   motor().removeFrameHandler(m_choque);
@@ -263,19 +258,20 @@ bool cHelicoptero_2::fCaerAlAgua(const platform::SpritePtr& pieza, double dx, st
 
 void cHelicoptero_2::fRecomenzar(bool evento) {
   HeroeHelicoptero& b = bruvelo;
-  scrolls->fInvertirSentidoPlanos();
+  gameplay::cScroll& planos = *curso.scrolls;
+  planos.fInvertirSentidoPlanos();
   b.grupo->x = b.xSecur;
   b.grupo->y = b.ySecur;
   b.grupo->xScale = b.grupo->yScale = 1;
   b.colision = false;
   b.porDetras = true;
-  scrolls->fPonerQuitarAvanceRapido();
+  planos.fPonerQuitarAvanceRapido();
   if (evento) {
     b.piloto->isVisible = false;
     b.piloto->prepare("bruvelo");
     b.cuerpo->prepare("vuelo");
     motor().log().line("    - Return: .. [ Volviendo Check-Point ]");
-    scrolls->fReactivarPlanos(false);
+    planos.fReactivarPlanos(false);
     b.vueltaAtras = VueltaAtras::Rebobinando;
     return;
   }
@@ -285,7 +281,7 @@ void cHelicoptero_2::fRecomenzar(bool evento) {
   // Flight comes back once the post is far enough behind again, not with a flag the obstacle step
   // kept giving during the mishap.
   b.poderVolar = false;
-  scrolls->fDetenerPlanos(true);
+  planos.fDetenerPlanos(true);
   b.rotor->prepare("rotor");
   b.piloto->prepare("bruvelo");
   const auto volver = [](const platform::SpritePtr& s, const HeroeHelicoptero::Base& base) {
@@ -334,7 +330,7 @@ void cHelicoptero_2::fFinRespawn() {
   b.grupo->rotation = 0;
   b.piloto->rotation = -5;
   b.vueltaAtras = VueltaAtras::Jugando;
-  scrolls->fReactivarPlanos(false);
+  curso.scrolls->fReactivarPlanos(false);
   b.poderSaltar = true;
 }
 

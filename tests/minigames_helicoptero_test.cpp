@@ -209,8 +209,8 @@ TEST(MinigamesHelicoptero, TheMatchHoldsTheHelicopterThatNoCardKeyBuilds) {
   EXPECT_EQ(v.cuantas("[!] Comienza la partida !!!"), 1);
   EXPECT_EQ(v.heli->ui->links.titulo_nivel->text(), "NIVEL 8");
   EXPECT_EQ(core::G().velocidadSuelo, 10);
-  EXPECT_EQ(v.heli->scrolls->lista.size(), 4u);
-  EXPECT_EQ(v.heli->check, std::vector<int>{1}) << "ordered by x: the start post comes first";
+  EXPECT_EQ(v.heli->curso.scrolls->lista.size(), 4u);
+  EXPECT_EQ(v.heli->curso.check, std::vector<int>{1}) << "ordered by x: the start post comes first";
   EXPECT_FALSE(core::G().run);
 
   const minigames::HeroeHelicoptero& b = v.heli->bruvelo;
@@ -224,14 +224,14 @@ TEST(MinigamesHelicoptero, TheMatchHoldsTheHelicopterThatNoCardKeyBuilds) {
   // The build's layering pass: layer 0 under the helicopter, the newspaper frame, the start post
   // (layer 5) and the interface over it.
   int nube = 0, poste = 0;
-  for (const auto& o : v.heli->obstaculos.lista) {
+  for (const auto& o : v.heli->curso.obstaculos.lista) {
     if (o.exist == Existencia::EnPantalla && o.z == 0 && !nube) nube = fCapa(o.vista->grupo);
     if (o.tipo == "inicio") poste = fCapa(o.vista->grupo);
   }
   ASSERT_GT(nube, 0);
   EXPECT_LT(nube, fCapa(b.grupo));
-  EXPECT_LT(fCapa(b.grupo), fCapa(v.heli->fondoPeriodico));
-  EXPECT_LT(fCapa(v.heli->fondoPeriodico), poste);
+  EXPECT_LT(fCapa(b.grupo), fCapa(v.heli->curso.fondoPeriodico));
+  EXPECT_LT(fCapa(v.heli->curso.fondoPeriodico), poste);
   EXPECT_LT(poste, fCapa(v.heli->ui->ui));
 }
 
@@ -351,7 +351,7 @@ Cronologia fChoque(Vuelo& v) {
   v.step();
   EXPECT_EQ(b.jostiandose, 1);
   // The duck goes out of the way: it would come round again after the rewind.
-  if (pato) h.obstaculos.en(pato).y = h.obstaculosBD.en(pato).y = -1000;
+  if (pato) h.curso.obstaculos.en(pato).y = h.curso.obstaculosBD.en(pato).y = -1000;
   platform::SpritePtr salpicaduraPiloto, salpicaduraRotor;
   for (int f = 1; f <= 400 && b.vueltaAtras != VueltaAtras::Rebobinando; ++f) {
     v.step();
@@ -360,7 +360,7 @@ Cronologia fChoque(Vuelo& v) {
     if (!h.flashSprite) marca("sin explosion", f);
     if (!h.flash) marca("sin flash", f);
     if (h.flash) {
-      EXPECT_TRUE(fCapa(b.grupo) < fCapa(h.flash) && fCapa(h.flash) < fCapa(h.fondoPeriodico))
+      EXPECT_TRUE(fCapa(b.grupo) < fCapa(h.flash) && fCapa(h.flash) < fCapa(h.curso.fondoPeriodico))
           << "the flash lies over the helicopter, under the newspaper frame";
     }
     if (b.rotor->sequence() == "helicoptero_roto1" && !b.cuerpo->isVisible) marca("roto", f);
@@ -402,7 +402,7 @@ TEST(MinigamesHelicoptero, ACrashFollowsItsTimelineAndASecondOneTheSame) {
   Vuelo v;
   v.fCerrarIntro();
   ASSERT_GT(v.fHastaVolar(), 0);
-  ASSERT_EQ(v.heli->checks, 0) << "the start post has not scrolled out yet";
+  ASSERT_EQ(v.heli->curso.checks, 0) << "the start post has not scrolled out yet";
   const Cronologia primera = fChoque(v);
   const auto& m = primera.momentos;
   // The first stage: opaque for 10 frames, the big explosion on the 4th. The second: the explosion
@@ -428,7 +428,7 @@ TEST(MinigamesHelicoptero, ACrashFollowsItsTimelineAndASecondOneTheSame) {
   EXPECT_LE(m.at("salpicadura rotor"), m.at("cae el rotor") + 1) << "the step the pilot left is large";
   EXPECT_LT(m.at("fin salpicadura piloto"), m.at("fin"));
   EXPECT_GT(m.at("espera"), m.at("fin"));
-  EXPECT_EQ(v.heli->checks, 0);
+  EXPECT_EQ(v.heli->curso.checks, 0);
   EXPECT_EQ(v.cuantas("    - CheckPoint = 1 [ Punto Retorno Alcanzado ]"), 0) << "no post has scrolled out";
 
   // The rewind returns to the start post, the only post behind, and the helicopter respawns whole.
@@ -436,7 +436,7 @@ TEST(MinigamesHelicoptero, ACrashFollowsItsTimelineAndASecondOneTheSame) {
   ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == VueltaAtras::Esperando; }, 300), 0);
   EXPECT_EQ(v.cuantas("    - Again!: OK [ Comienzo Check-Point ]"), 1);
   // The last stretch of a rewind, less than one rewind step (twice 30 px), is not travelled.
-  const gameplay::Obstaculo& inicio = v.heli->obstaculos.en(1);
+  const gameplay::Obstaculo& inicio = v.heli->curso.obstaculos.en(1);
   EXPECT_EQ(inicio.tipo, "inicio");
   EXPECT_LE(inicio.x, 275) << "the start post back by the helicopter + 30";
   EXPECT_GT(inicio.x, 275 - 60);
@@ -451,7 +451,7 @@ TEST(MinigamesHelicoptero, ACrashFollowsItsTimelineAndASecondOneTheSame) {
   ASSERT_GT(v.fHasta([&] { return b.vueltaAtras == VueltaAtras::Jugando; }, 40), 25) << "the 1000 ms wait";
   EXPECT_TRUE(b.rotor->isVisible && b.piloto->isVisible && b.cuerpo->isVisible);
   EXPECT_EQ(b.piloto->rotation, -5);
-  EXPECT_EQ(v.heli->cartel->lista.back()->params.texto, "NO DEJES DE VOLAR!");
+  EXPECT_EQ(v.heli->curso.cartel->lista.back()->params.texto, "NO DEJES DE VOLAR!");
   EXPECT_TRUE(b.poderSaltar);
 
   ASSERT_GT(v.fHastaVolar(), 0);
@@ -518,7 +518,7 @@ TEST(MinigamesHelicoptero, APauseHoldsTheObstaclesSpritesAndTheResumePlaysThemAg
   ASSERT_GT(v.fHastaVolar(), 0);
   v.fPilotar(90);
   std::vector<platform::SpritePtr> animados;
-  for (const auto& o : v.heli->obstaculos.lista)
+  for (const auto& o : v.heli->curso.obstaculos.lista)
     if (o.exist != Existencia::Fuera && o.vista && o.vista->sprite && o.vista->sprite->isPlaying())
       animados.push_back(o.vista->sprite);
   ASSERT_FALSE(animados.empty()) << "coins and ducks turn on screen";
@@ -559,18 +559,18 @@ TEST(MinigamesHelicoptero, TheLayeringPassPutsTheParticlesUnderTheNewspaperFrame
     minigames::cHelicoptero_2& h = *v.heli;
     h.ui->fActualizarGasolina(c.combustible, false);
     ASSERT_GT(v.fPatoEncima(), 0);
-    ASSERT_GT(v.fHasta([&] { return !h.particulas->lista.empty(); }, 10), 0) << "the burst";
+    ASSERT_GT(v.fHasta([&] { return !h.curso.particulas->lista.empty(); }, 10), 0) << "the burst";
     ASSERT_EQ(static_cast<bool>(h.flash), c.choque);
     for (int f = 1; f <= 5; ++f) {  // the burst's frame and four more: the pass runs every frame
       SCOPED_TRACE("frame " + std::to_string(f));
-      const int particulas = fCapa(h.particulas->explosiones);
+      const int particulas = fCapa(h.curso.particulas->explosiones);
       ASSERT_GT(particulas, 0);
       EXPECT_LT(fCapa(h.bruvelo.grupo), particulas);
       if (c.choque) {
         EXPECT_LT(fCapa(h.flash), particulas) << "the flash lies just under the particles";
       }
-      EXPECT_LT(particulas, fCapa(h.fondoPeriodico)) << "the newspaper frame covers the particles";
-      EXPECT_LT(fCapa(h.fondoPeriodico), fCapa(h.ui->ui));
+      EXPECT_LT(particulas, fCapa(h.curso.fondoPeriodico)) << "the newspaper frame covers the particles";
+      EXPECT_LT(fCapa(h.curso.fondoPeriodico), fCapa(h.ui->ui));
       v.step();
     }
   }
@@ -678,7 +678,7 @@ TEST(MinigamesHelicoptero, TheLastLifeLostInTheSeaEndsInGameOverAndTheMainMenu) 
   EXPECT_EQ(v.cuantas("    - Again!: OK [ Comienzo Check-Point ]"), 2);
   EXPECT_EQ(core::G().vidas, 0);
   EXPECT_FALSE(core::G().run);
-  EXPECT_FALSE(v.heli->cartel) << "the signs go with the game over";
+  EXPECT_FALSE(v.heli->curso.cartel) << "the signs go with the game over";
   EXPECT_FALSE(fSuenaWawawa());
   fPulsarFinal(v);
   ASSERT_GT(fHastaPantalla(v), 30);

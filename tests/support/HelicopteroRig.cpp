@@ -69,9 +69,9 @@ void Vuelo::fPilotar(int frames) {
 }
 
 void Vuelo::fSinPatos() {
-  for (int p = 1; p <= heli->obstaculos.size(); ++p)
-    if (heli->obstaculos.en(p).tipo.rfind("pato", 0) == 0)
-      heli->obstaculos.en(p).y = heli->obstaculosBD.en(p).y = -1000;
+  for (int p = 1; p <= heli->curso.obstaculos.size(); ++p)
+    if (heli->curso.obstaculos.en(p).tipo.rfind("pato", 0) == 0)
+      heli->curso.obstaculos.en(p).y = heli->curso.obstaculosBD.en(p).y = -1000;
 }
 
 int Vuelo::fPatoEncima() {
@@ -81,12 +81,12 @@ int Vuelo::fPatoEncima() {
   // helicopter's 100 x 90 box.
   const double x = grupo.x + h.bruvelo.hitbox->x + 5;
   const double y = grupo.y + h.bruvelo.hitbox->y;
-  for (int p = 1; p <= h.obstaculos.size(); ++p) {
-    gameplay::Obstaculo& o = h.obstaculos.en(p);
+  for (int p = 1; p <= h.curso.obstaculos.size(); ++p) {
+    gameplay::Obstaculo& o = h.curso.obstaculos.en(p);
     if (o.tipo.rfind("pato", 0) != 0 || o.exist != gameplay::Existencia::Fuera || o.x < 2 * core::G().ancho)
       continue;
-    gameplay::Obstaculo& base = h.obstaculosBD.en(p);
-    base.x = x + h.acumMov + core::G().velocidadSuelo.value_or(0);
+    gameplay::Obstaculo& base = h.curso.obstaculosBD.en(p);
+    base.x = x + h.curso.acumMov + core::G().velocidadSuelo.value_or(0);
     base.y = o.y = y;
     return p;
   }
