@@ -8,9 +8,10 @@
 // alike. From session to session the copies swap servers and the order within a frame pair, so that
 // neither copy's place on the machine counts for one kind. The figure is the 99th percentile of all
 // the frames of each kind. Each frame's processor time (of the game's thread) is read too: a frame
-// that waited shows as wall time beyond it.
+// that waited shows as wall time beyond it. With --smoke, one session of the game's first 300 frames
+// (start-up and its start event, the logo, the menus), and the bound is not enforced.
 //
-//   ./build/bench/bench/bench_analytics [--sessions N]
+//   ./build/bench/bench/bench_analytics [--sessions N] [--frames N] [--smoke]
 
 #include <SDL2/SDL.h>
 #include <sched.h>
@@ -34,7 +35,7 @@ using namespace bench_support;
 namespace {
 
 constexpr double kBound = 1.05;
-constexpr std::uint64_t kFrames = 2625;  // the script's whole game
+constexpr std::uint64_t kWholeGame = 2625;  // the script's frames
 
 double threadMs() {
   timespec t{};
@@ -84,7 +85,8 @@ std::vector<double> readAll(int fd) {
 }
 
 /// This copy's sessions (`copy` 0 or 1), its frames of each kind.
-void play(int copy, int sessions, int turnIn, int turnOut, Frames& fast, Frames& silent) {
+void play(int copy, int sessions, std::uint64_t frames, int turnIn, int turnOut, Frames& fast,
+          Frames& silent) {
   testing_rig::LoopbackServer answers, never;
   // The analytics hit is a GET of "/__utm.gif" under the endpoint.
   answers.route("/__utm.gif", {200, "GIF89a", false});
@@ -98,7 +100,7 @@ void play(int copy, int sessions, int turnIn, int turnOut, Frames& fast, Frames&
     o.analytics = (isSilent ? never : answers).url("");
     o.drawEvery = 1;
     Game game(o);
-    for (std::uint64_t f = 0; f < kFrames; ++f) {
+    for (std::uint64_t f = 0; f < frames; ++f) {
       if (!leads) await(turnIn);
       out.waitingFrames += game.engine().web().pending() > 0 ? 1 : 0;
       const double c0 = threadMs();
@@ -146,7 +148,9 @@ void report(const char* name, const Frames& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int sessions = static_cast<int>(Arguments(argc, argv).number("--sessions", 4));
+  const Arguments args(argc, argv);
+  const int sessions = static_cast<int>(args.number("--sessions", args.smoke() ? 1 : 4));
+  const auto frames = static_cast<std::uint64_t>(args.number("--frames", args.smoke() ? 300 : kWholeGame));
   // Both copies on the core this one runs on: they take turns on it.
   cpu_set_t one;
   CPU_ZERO(&one);
@@ -168,7 +172,7 @@ int main(int argc, char** argv) {
   if (child == 0) {
     int status = 0;
     try {
-      play(1, sessions, toChild[0], toParent[1], fast, silent);
+      play(1, sessions, frames, toChild[0], toParent[1], fast, silent);
       send(results[1], fast);
       send(results[1], silent);
     } catch (const std::exception& e) {
@@ -179,12 +183,12 @@ int main(int argc, char** argv) {
     ::_exit(status);
   }
   try {
-    play(0, sessions, toParent[0], toChild[1], fast, silent);
+    play(0, sessions, frames, toParent[0], toChild[1], fast, silent);
     receive(results[0], fast);
     receive(results[0], silent);
     ::waitpid(child, nullptr, 0);
     std::printf("%d sessions of %llu frames of each kind, frame by frame in lockstep on one core:\n",
-                sessions, static_cast<unsigned long long>(kFrames));
+                sessions, static_cast<unsigned long long>(frames));
     report("answers at once", fast);
     report("never answers", silent);
     const double ratio = percentile(silent.wall, 99) / percentile(fast.wall, 99);
@@ -193,7 +197,7 @@ int main(int argc, char** argv) {
         "%.3f)\n",
         ratio, verdict(ratio, kBound).c_str(), kBound,
         percentile(silent.processor, 99) / percentile(fast.processor, 99));
-    return ratio > kBound ? 3 : 0;
+    return boundStatus(ratio > kBound, args.smoke());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_analytics: %s\n", e.what());
     ::kill(child, SIGTERM);

@@ -1,11 +1,13 @@
 // A busy frame drawn headless with software rendering: through the platform layer, and the very same
-// draw list issued straight to SDL as the floor. Prints both and their ratio.
+// draw list issued straight to SDL as the floor. Prints both and their ratio. With --smoke, each
+// benchmark runs 5 frames instead of its minimum time; the other options are Google Benchmark's.
 //
-//   cmake --preset bench && cmake --build --preset bench && ./build/bench/bench/bench_frame
+//   cmake --preset bench && cmake --build --preset bench && ./build/bench/bench/bench_frame [--smoke]
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <map>
 #include <random>
 
+#include "bench/support/Arguments.hpp"
 #include "bench/support/Floor.hpp"
 #include "platform/runtime/Engine.hpp"
 
@@ -188,6 +191,8 @@ void Interleaved(benchmark::State& state) {
 /// Keeps the interleaved run's figures, to print them at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Coloured on a terminal only, so that a log of the run reads plainly.
+  RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
   double ratio = 0, platformMs = 0, floorMs = 0;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
@@ -202,15 +207,32 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 };
 
-}  // namespace
+/// Each benchmark for its minimum time, or for a few frames in a smoke run.
+void registerBenchmarks(bool smoke) {
+  struct Entry {
+    const char* name;
+    void (*fn)(benchmark::State&);
+    double minSeconds;
+  };
+  constexpr Entry kEntries[] = {
+      {"PlatformFrame", PlatformFrame, 2.0}, {"SdlFloor", SdlFloor, 2.0}, {"Interleaved", Interleaved, 4.0}};
+  constexpr benchmark::IterationCount kSmokeFrames = 5;
+  for (const Entry& e : kEntries) {
+    auto* b = benchmark::RegisterBenchmark(e.name, e.fn)->Unit(benchmark::kMillisecond);
+    if (smoke)
+      b->Iterations(kSmokeFrames);
+    else
+      b->MinTime(e.minSeconds);
+  }
+}
 
-BENCHMARK(PlatformFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(SdlFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(Interleaved)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+}  // namespace
 
 int main(int argc, char** argv) {
   SDL_SetMainReady();
   IMG_Init(IMG_INIT_PNG);
+  // Google Benchmark leaves "--smoke" alone.
+  registerBenchmarks(bench_support::Arguments(argc, argv).smoke());
   benchmark::Initialize(&argc, argv);
   if (!floorDrawsThePlatformsPicture()) {
     std::fprintf(stderr, "bench_frame: the SDL floor does not draw the platform's picture\n");

@@ -7,9 +7,9 @@
 // the screen there).
 //
 // It needs a display: run it under Xvfb with bench/idle_menu_xvfb.sh (apt-get install -y xvfb).
-// Without one it says so and stops, successfully.
+// Without one, or when no window opens, it says so and exits 1. With --smoke, one pair of 1 s.
 //
-//   bench/idle_menu_xvfb.sh [--pairs N] [--seconds S]
+//   bench/idle_menu_xvfb.sh [--pairs N] [--seconds S] [--smoke]
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -151,13 +151,13 @@ Usage still(double seconds, const fs::path& picture) {
 int main(int argc, char** argv) {
   SDL_SetMainReady();
   const Arguments args(argc, argv);
-  const int pairs = static_cast<int>(args.number("--pairs", 2));
-  const double seconds = args.number("--seconds", 10);
+  const int pairs = static_cast<int>(args.number("--pairs", args.smoke() ? 1 : 2));
+  const double seconds = args.number("--seconds", args.smoke() ? 1 : 10);
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if ((!display || !*display) && (!wayland || !*wayland)) {
-    std::printf("bench_idle_menu: no display; run it under Xvfb with bench/idle_menu_xvfb.sh. Skipped.\n");
-    return 0;
+    std::fprintf(stderr, "bench_idle_menu: no display; run it under Xvfb with bench/idle_menu_xvfb.sh\n");
+    return 1;
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   try {
@@ -181,8 +181,7 @@ int main(int argc, char** argv) {
         (menuTotal.processor + menuTotal.server) / (stillTotal.processor + stillTotal.server));
     return 0;
   } catch (const std::exception& e) {
-    // No window on this display (or none at all) is not a failure of the game's: say so and stop.
-    std::printf("bench_idle_menu: %s. Skipped.\n", e.what());
-    return 0;
+    std::fprintf(stderr, "bench_idle_menu: %s\n", e.what());
+    return 1;
   }
 }

@@ -3,9 +3,10 @@
 // main menu by the runner's scripted player, cards 1 and 3 in turn, one frame in two drawn (the
 // pictures and their textures are made as a player's would be). Read at the resting main menu after a
 // match: the allocator's bytes in use (mallinfo2) and the resident set after malloc_trim. At the end it
-// says how much of the growth the log's kept lines account for.
+// says how much the heap grew. With --smoke it plays two matches (one of each card), and its bound is
+// not enforced.
 //
-//   ./build/bench/bench/bench_memory [--matches N] [--draw-every N]
+//   ./build/bench/bench/bench_memory [--matches N] [--draw-every N] [--smoke]
 
 #include <SDL2/SDL.h>
 
@@ -32,7 +33,7 @@ double megabytes(std::size_t bytes) {
 int main(int argc, char** argv) {
   SDL_SetMainReady();
   const Arguments args(argc, argv);
-  const int matches = static_cast<int>(args.number("--matches", 50));
+  const int matches = static_cast<int>(args.number("--matches", args.smoke() ? 2 : 50));
   const int drawEvery = static_cast<int>(args.number("--draw-every", 2));
   try {
     GameOptions options;
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
             std::chrono::duration<double>(Clock::now() - t0).count(), heap, verdict(heap, kBound).c_str(),
             kBound, resident);
         std::printf("the growth, %.3f MB\n", megabytes(now.heapInUse - first.heapInUse));
-        return heap > kBound ? 3 : 0;
+        return boundStatus(heap > kBound, args.smoke());
       }
     }
     return 0;

@@ -2,9 +2,10 @@
 // logic and drawing through the platform, against the same frame's draw list issued straight to SDL,
 // the two interleaved frame after frame. The busy moment of each scene is found once, by a game played
 // through (bench/support/Scenes); each session then replays the scene's input script from start-up to
-// that moment (not drawn, not measured), draws a few frames, and measures.
+// that moment (not drawn, not measured), draws a few frames, and measures. With --smoke, one session
+// of 10 frames a scene, and the bound is not enforced.
 //
-//   ./build/bench/bench/bench_scenes [--sessions N] [--frames N] [--shots DIR]
+//   ./build/bench/bench/bench_scenes [--sessions N] [--frames N] [--shots DIR] [--smoke]
 
 #include <SDL2/SDL.h>
 
@@ -34,8 +35,8 @@ struct Totals {
 int main(int argc, char** argv) {
   SDL_SetMainReady();
   const Arguments args(argc, argv);
-  const int sessions = static_cast<int>(args.number("--sessions", 5));
-  const int frames = static_cast<int>(args.number("--frames", 60));
+  const int sessions = static_cast<int>(args.number("--sessions", args.smoke() ? 1 : 5));
+  const int frames = static_cast<int>(args.number("--frames", args.smoke() ? 10 : 60));
   const std::string shots = args.text("--shots");
   try {
     const std::vector<BusyScene> scenes = busyScenes();
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
           t.split.drawCalls / static_cast<double>(t.split.frames), t.look.text().c_str());
       missed += t.split.ratio() > kBound ? 1 : 0;
     }
-    return missed ? 3 : 0;
+    return boundStatus(missed > 0, args.smoke());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_scenes: %s\n", e.what());
     return 1;

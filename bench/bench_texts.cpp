@@ -4,9 +4,10 @@
 // up a coin, at the start of the frame; a frozen frame changes none. Each frame is timed whole: the
 // change, the logic and the drawing. The two kinds take turns frame after frame, so that they meet the
 // machine alike, and swap turns from one session to the next, so that neither always gets the same
-// frames of the scene. A text is rendered to a picture once per change, not once per frame.
+// frames of the scene. A text is rendered to a picture once per change, not once per frame. With
+// --smoke, two sessions of 10 frames, and the bound is not enforced.
 //
-//   ./build/bench/bench/bench_texts [--sessions N] [--frames N]
+//   ./build/bench/bench/bench_texts [--sessions N] [--frames N] [--smoke]
 
 #include <SDL2/SDL.h>
 
@@ -62,8 +63,8 @@ void session(const BusyScene& prison, std::uint64_t moment, int frames, int pari
 int main(int argc, char** argv) {
   SDL_SetMainReady();
   const Arguments args(argc, argv);
-  const int sessions = static_cast<int>(args.number("--sessions", 6));
-  const int frames = static_cast<int>(args.number("--frames", 90));
+  const int sessions = static_cast<int>(args.number("--sessions", args.smoke() ? 2 : 6));
+  const int frames = static_cast<int>(args.number("--frames", args.smoke() ? 10 : 90));
   try {
     const BusyScene prison = busyScenes().front();
     const std::uint64_t moment = findMoment(prison, frames, kWarmUp);
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
         "\n%d sessions of %d frames: texts changing %.3f ms per frame, frozen %.3f ms, ratio %.3f, %s %.1f\n",
         sessions, frames, all.changingMs(), all.frozenMs(), all.ratio(), verdict(all.ratio(), kBound).c_str(),
         kBound);
-    return all.ratio() > kBound ? 3 : 0;
+    return boundStatus(all.ratio() > kBound, args.smoke());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_texts: %s\n", e.what());
     return 1;

@@ -3,7 +3,7 @@
 # so that the server's processor time is counted too. Needs the xvfb package (apt-get install -y xvfb);
 # without it, it says so and stops, successfully. Options go to the benchmark.
 #
-#   cmake --preset bench && cmake --build --preset bench && bench/idle_menu_xvfb.sh [--pairs N] [--seconds S]
+#   cmake --preset bench && cmake --build --preset bench && bench/idle_menu_xvfb.sh [--pairs N] [--seconds S] [--smoke]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 program="${BENCH_BUILD:-$here/build/bench}/bench/bench_idle_menu"

@@ -9,6 +9,8 @@
 
 #include "platform/Log.hpp"
 #include "platform/render/Fonts.hpp"
+#include "tests/support/ServicesFixtures.hpp"
+#include "tests/support/TestRig.hpp"
 
 namespace {
 
@@ -74,6 +76,41 @@ TEST(Fonts, TheLevelCardsNameEndsBeforeTheCardsTitleBegins) {
   ASSERT_EQ(TTF_SizeUTF8(fonts.get("Brady Bunch Remastered", 65), "BRUVELO", &w, &h), 0);
   EXPECT_LE(w, 260);
   EXPECT_GE(w, 200) << "the name should still read large";
+}
+
+TEST(Fonts, AGameStartedAgainOverAnotherAssetFolderDrawsTheTitleFontAtTheSameSize) {
+  // Each start loads the mapping from its own asset folder; the second must not stack on the first.
+  struct Titulo {
+    double ancho;
+    testing_rig::Screen pantalla;
+  };
+  const auto fEmpezar = [] {
+    testing_rig::TempFolder activos;
+    std::filesystem::create_directories(activos.path() / "fonts");
+    std::filesystem::copy_file(std::string(BRUVELO_BINARY_DIR) + "/assets/fonts/fonts.conf",
+                               activos.path() / "fonts" / "fonts.conf");
+    testing_rig::TestRig rig(activos.path().string());
+    const double ancho =
+        rig.display().newText(rig.stage(), "BRUVELO", 20, 120, "Brady Bunch Remastered", 65)->width();
+    return Titulo{ancho, rig.screen()};
+  };
+  const Titulo primera = fEmpezar();
+  const Titulo segunda = fEmpezar();
+  EXPECT_EQ(segunda.ancho, primera.ancho);
+  EXPECT_TRUE(segunda.pantalla.pixels == primera.pantalla.pixels) << "the second start drew another picture";
+  EXPECT_LE(primera.ancho, 260) << "the level cards' name ends before the card's title";
+  EXPECT_GE(primera.ancho, 200) << "the name should still read large";
+}
+
+TEST(Fonts, AMappingLoadedByOneInstanceLeavesEveryOtherAlone) {
+  const std::string conf = std::string(BRUVELO_BINARY_DIR) + "/assets/fonts/fonts.conf";
+  platform::Log log;
+  log.setEcho(false);
+  platform::Fonts mapeadas(log);
+  ASSERT_TRUE(mapeadas.loadConfig(conf));
+  platform::Fonts otras(log);
+  EXPECT_EQ(mapeadas.pixelSize("Brady Bunch Remastered", 100), 82);
+  EXPECT_EQ(otras.pixelSize("Brady Bunch Remastered", 100), 100) << "the system's fallback, unscaled";
 }
 
 TEST(Fonts, AConfigurationsPixelSizeEditScalesEverySizeOfItsFamily) {

@@ -4,8 +4,22 @@
 
 namespace bench_support {
 
+namespace {
+
+bool isName(const std::string& word) {
+  return word.rfind("--", 0) == 0;
+}
+
+}  // namespace
+
 Arguments::Arguments(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; i += 2) m_values[argv[i]] = argv[i + 1];
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (i + 1 < argc && !isName(argv[i + 1]))
+      m_values[name] = argv[++i];
+    else
+      m_flags.insert(name);
+  }
 }
 
 double Arguments::number(const std::string& name, double fallback) const {

@@ -9,6 +9,7 @@
 #include "menus/cMenu_2.hpp"
 #include "minigames/cCorrer.hpp"
 #include "tests/support/JugadorCorredor.hpp"
+#include "tests/support/TestRig.hpp"
 
 namespace bench_support {
 
@@ -21,11 +22,6 @@ template <class T>
 bool resting() {
   const auto m = std::dynamic_pointer_cast<T>(core::G().menu);
   return m && !m->fFundidoActivo() && m->pulsar;
-}
-
-platform::Point centre(const platform::NodePtr& n) {
-  const platform::Bounds b = n->stageBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
 }
 
 }  // namespace
@@ -85,7 +81,7 @@ void MatchPlayer::play(int card) {
       if (panel && panel->pulsacionOk) {
         // One press a panel: the button stays ready until the release has been taken.
         if (m_game.frame() > lastPanel + 2) {
-          finger = centre(panel->boton);
+          finger = testing_rig::fCentro(panel->boton);
           lifting = true;
           lastPanel = m_game.frame();
         }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 
@@ -38,6 +39,14 @@ double processorSeconds() {
 
 std::string verdict(double ratio, double bound) {
   return ratio <= bound ? "within the bound" : "OVER the bound";
+}
+
+int boundStatus(bool missed, bool smoke) {
+  if (smoke) {
+    std::printf("smoke run: the bound is not enforced\n");
+    return 0;
+  }
+  return missed ? 3 : 0;
 }
 
 }  // namespace bench_support

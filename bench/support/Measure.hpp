@@ -30,4 +30,8 @@ double processorSeconds();
 /// "within the bound" or "OVER the bound", for the printed figures.
 std::string verdict(double ratio, double bound);
 
+/// The program's exit status once it has run: 3 when a figure missed its bound, 0 otherwise. A smoke
+/// run's figures come from too few frames to hold to a bound: it says so and gives 0.
+int boundStatus(bool missed, bool smoke);
+
 }  // namespace bench_support

@@ -31,12 +31,12 @@ constexpr double kProbeSize = 100;
 /// fontconfig appends after the family do not count: they are not what the game asked for. A
 /// configuration may also scale the pixel size of a family (a font that stands in for a narrower one
 /// is drawn smaller, so the game's layout still fits): that factor comes back in `scale`.
-Fonts::Match match(const std::string& family, bool acceptAnyFamily) {
+Fonts::Match match(FcConfig* config, const std::string& family, bool acceptAnyFamily) {
   FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
   if (!pat) return {};
   FcPatternDel(pat, FC_PIXEL_SIZE);
   FcPatternAddDouble(pat, FC_PIXEL_SIZE, kProbeSize);
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcConfigSubstitute(config, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   double pixels = kProbeSize;
   FcPatternGetDouble(pat, FC_PIXEL_SIZE, 0, &pixels);
@@ -52,7 +52,7 @@ Fonts::Match match(const std::string& family, bool acceptAnyFamily) {
 
   Fonts::Match found;
   FcResult result = FcResultNoMatch;
-  FcPattern* font = FcFontMatch(nullptr, pat, &result);
+  FcPattern* font = FcFontMatch(config, pat, &result);
   if (font && result == FcResultMatch) {
     FcChar8* got = nullptr;
     FcChar8* gotFile = nullptr;
@@ -81,20 +81,31 @@ Fonts::~Fonts() {
   // TTF_Quit is left to process exit: other users of SDL2_ttf in the same process may still hold fonts.
 }
 
+void Fonts::ConfigDeleter::operator()(FcConfig* c) const {
+  FcConfigDestroy(c);
+}
+
 bool Fonts::loadConfig(const std::string& path) {
-  FcConfig* cfg = FcConfigGetCurrent();
-  const bool ok = FcConfigParseAndLoad(cfg, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) == FcTrue;
+  // Added to the process-wide configuration instead, the file would stay there after this instance
+  // and come back with every engine that loads it from another folder: its size edits would then
+  // apply twice, three times.
+  const bool fresh = !m_config;
+  if (fresh) m_config.reset(FcInitLoadConfig());
+  const bool ok =
+      m_config &&
+      FcConfigParseAndLoad(m_config.get(), reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) == FcTrue;
   if (!ok) m_log.line("[-] Fonts: cannot load the configuration " + path);
-  if (ok) FcConfigBuildFonts(cfg);
+  // A fresh configuration has no fonts until they are built, even when the file failed.
+  if (m_config && (ok || fresh)) FcConfigBuildFonts(m_config.get());
   m_matches.clear();  // families may map elsewhere now
   return ok;
 }
 
 const Fonts::Match& Fonts::matchFor(const std::string& family) {
   if (auto it = m_matches.find(family); it != m_matches.end()) return it->second;
-  Match found = match(family, false);
+  Match found = match(m_config.get(), family, false);
   if (found.file.empty()) {
-    found = match(kFallbackFamily, true);
+    found = match(m_config.get(), kFallbackFamily, true);
     if (found.file.empty() || !std::filesystem::exists(found.file)) found = {kFallbackFile, 1.0};
     m_log.once("font:" + family, "[-] Fonts: no font for \"" + family + "\", using " + found.file);
   }

@@ -2,10 +2,12 @@
 // Fonts by family name, found through fontconfig, opened with SDL2_ttf.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
 typedef struct _TTF_Font TTF_Font;
+typedef struct _FcConfig FcConfig;
 
 namespace platform {
 
@@ -14,6 +16,9 @@ class Log;
 /// Owns every opened font for the life of the display list. A family that fontconfig cannot match by
 /// name (or through an alias of a loaded configuration) falls back to DejaVu Sans Bold. A
 /// configuration's `pixelsize` edit on a family scales every size that family is opened at.
+/// Loaded configurations go into a fontconfig configuration of this instance's own, over the
+/// system's; fontconfig's process-wide one is only read, so every engine of a process maps the
+/// families alike.
 class Fonts {
  public:
   struct Match {
@@ -26,7 +31,8 @@ class Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  /// Adds a fontconfig configuration file (the game's own family mapping). False when it fails.
+  /// Adds a fontconfig configuration file (the game's own family mapping) to this instance's
+  /// configuration. False when it fails.
   bool loadConfig(const std::string& path);
   /// The font file used for a family.
   std::string fileFor(const std::string& family);
@@ -38,7 +44,13 @@ class Fonts {
  private:
   const Match& matchFor(const std::string& family);
 
+  struct ConfigDeleter {
+    void operator()(FcConfig* c) const;
+  };
+
   Log& m_log;
+  /// Made by the first loadConfig; until then the system's configuration is used as it stands.
+  std::unique_ptr<FcConfig, ConfigDeleter> m_config;
   std::map<std::string, Match> m_matches;
   std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
 };

@@ -12,11 +12,6 @@ namespace testing_rig {
 
 namespace fs = std::filesystem;
 
-platform::Point fCentro(const platform::NodePtr& n) {
-  const platform::Bounds b = n->stageBounds();
-  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
-
 namespace {
 std::string freshFolder() {
   static std::atomic<int> counter{0};

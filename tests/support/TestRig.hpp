@@ -23,8 +23,12 @@ struct Screen {
 /// A PNG file read back as a Screen; an empty one when it cannot be read.
 Screen readScreen(const std::string& path);
 
-/// The middle of a node's box on the screen: where a finger presses it.
-platform::Point fCentro(const platform::NodePtr& n);
+/// The middle of a node's box on the screen: where a finger presses it. Inline, so that the helpers the
+/// benchmarks share with the tests (JugadorCorredor) use it without the rest of the rig.
+inline platform::Point fCentro(const platform::NodePtr& n) {
+  const platform::Bounds b = n->stageBounds();
+  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+}
 
 /// The colour channels of a pixel, for comparisons that allow for rounding.
 inline int red(unsigned argb) {
