@@ -18,15 +18,23 @@ namespace platform {
 class Group;
 
 /// One SDL call of a drawn frame, as the renderer issued it (recorded only when asked, for measuring).
+/// A texture's filter is the texture's own: each picture has a nearest and a linear one.
 struct DrawCommand {
-  enum class Kind { Copy, Geometry, FillRect, FillGeometry } kind = Kind::Copy;
+  enum class Kind {
+    Copy,    ///< SDL_RenderCopy: upright, unflipped
+    CopyEx,  ///< SDL_RenderCopyEx: turned or flipped
+    FillRect,
+    FillGeometry
+  } kind = Kind::Copy;
   SDL_Texture* texture = nullptr;
   SDL_Rect src{};
-  SDL_FRect dst{};
+  SDL_Rect dst{};
   double angle = 0;
-  bool mirrored = false;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
   SDL_Color color{};  ///< modulation of a texture, or the fill colour
+  SDL_FRect fill{};   ///< of a FillRect
   SDL_Vertex vertices[4]{};
+  TexturePtr keep;  ///< a picture made for this call alone (a sheared box), alive as long as the command
 };
 
 inline constexpr int kLogicalWidth = 960;
@@ -51,11 +59,16 @@ class Renderer {
   const std::shared_ptr<GpuDevice>& device() const { return m_device; }
   SDL_Renderer* sdl() const { return m_device->renderer; }
 
-  /// Clears the output and draws the stage, letterboxed into `outW` x `outH` pixels.
+  /// Clears the output and draws the stage, letterboxed into `outW` x `outH` pixels. At another scale
+  /// than 1 the logical screen, with as much of the bars as the output shows, is drawn 1:1 into a
+  /// picture of its own, which one filtered copy then scales onto the output.
   void drawStage(Group& stage, int outW, int outH);
 
   /// Draws the region (sx, sy, sw, sh) of `tex` over the box (0, 0, sw, sh) that `m` carries to output
-  /// pixels, its colours multiplied by `mod` and its opacity by `alpha` (0 to 1).
+  /// pixels, its colours multiplied by `mod` and its opacity by `alpha` (0 to 1). A box that lands 1:1
+  /// (scale 1, upright or turned half round, mirrored or not) is drawn at its position rounded to whole
+  /// pixels with the nearest pixel; a scaled, turned or sheared one is filtered, and a turned or sheared
+  /// one fades its edges out smooth.
   void drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const Matrix& m, const Rgba& mod,
                    double alpha);
   /// Fills the box (0, 0, w, h) that `m` carries to output pixels.
@@ -71,11 +84,22 @@ class Renderer {
   /// Whether the box (0, 0, w, h) that `m` carries lies wholly outside the output: nothing of it
   /// would show, so it is not drawn (software renderers turn such boxes at full cost).
   bool outsideOutput(const Matrix& m, double w, double h) const;
+  /// Copies `src` of `t` onto `dst` of the output, turned `degrees` about its centre and flipped.
+  void copy(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst, double degrees, SDL_RendererFlip flip,
+            const SDL_Color& mod, const TexturePtr& keep = nullptr);
+  /// The box resampled on the CPU into the output's pixels it covers, then copied 1:1: SDL draws a
+  /// sheared box only through triangles, which no renderer of it filters alike.
+  void drawSheared(Texture& tex, int sx, int sy, int sw, int sh, const Matrix& m, const SDL_Color& mod);
+  /// The picture the logical screen is drawn into at another scale than 1, `w` x `h`; nothing when the
+  /// renderer cannot draw into a texture.
+  SDL_Texture* screen(int w, int h);
 
   std::shared_ptr<GpuDevice> m_device;
   int m_outW = 0, m_outH = 0;
   int m_calls = 0;
   std::vector<DrawCommand>* m_record = nullptr;
+  SDL_Texture* m_screen = nullptr;
+  int m_screenW = 0, m_screenH = 0;
 };
 
 }  // namespace platform
