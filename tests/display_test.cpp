@@ -596,6 +596,27 @@ TEST(Drawing, ATurnedPictureFadesItsEdgesOutInItsOwnColour) {
   EXPECT_GE(partLit, columns * 9 / 10);
 }
 
+TEST(Drawing, ATurnedPictureDrawnAgainOrMovedByWholePixelsLooksTheSame) {
+  TestRig rig;
+  rig.writePicture("checker.png", 120, 50, [](int x, int y) { return (x / 5 + y / 5) % 2 ? kBlue : kRed; });
+  auto picture = rig.display().newImage(nullptr, "checker.png", 300, 200);
+  picture->rotation = -20;
+  picture->alpha = 0.8;
+  const auto first = rig.screen();  // turned by the renderer
+  rig.screen();
+  const auto again = rig.screen();  // the same turn a third time: from the copy it keeps
+  EXPECT_TRUE(first.pixels == again.pixels);
+  picture->x += 37;
+  picture->y -= 12;
+  const auto moved = rig.screen();
+  int differ = 0;
+  for (int y = 150; y < 330; ++y)
+    for (int x = 250; x < 480; ++x) differ += first.at(x, y) != moved.at(x + 37, y - 12);
+  EXPECT_EQ(differ, 0);
+  picture->rotation = -21;
+  EXPECT_FALSE(rig.screen().pixels == moved.pixels) << "another turn is turned again";
+}
+
 TEST(Drawing, AFilteredFrameShowsNothingOfTheFramesItTouchesInItsSheet) {
   struct Case {
     const char* why;

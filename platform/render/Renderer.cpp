@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <tuple>
 
 #include "platform/display/Group.hpp"
 
@@ -17,6 +19,11 @@ Uint8 channel(double v) {
 
 /// A scale or a turn this close to 1 or to none lands 1:1.
 constexpr double kExact = 1e-6;
+
+/// A turned copy is kept from its third draw in a row (one that keeps turning, as a tumbling particle or
+/// the rocket, never is), if it covers this many pixels.
+constexpr int kKeptAfter = 3;
+constexpr int kKeptArea = 128 * 128;
 
 int whole(double v) {
   return static_cast<int>(std::floor(v + 0.5));
@@ -129,6 +136,9 @@ SDL_Texture* Renderer::screen(int w, int h) {
 
 void Renderer::drawStage(Group& stage, int outW, int outH) {
   m_calls = 0;
+  ++m_frame;
+  for (auto it = m_turned.begin(); it != m_turned.end();)
+    it = it->second.frame + 1 < m_frame || it->first.picture.expired() ? m_turned.erase(it) : std::next(it);
   SDL_Renderer* r = sdl();
   const Matrix fit = letterbox(outW, outH);
   const double s = fit.a;
@@ -153,8 +163,68 @@ void Renderer::drawStage(Group& stage, int outW, int outH) {
   SDL_RenderCopyF(r, target, nullptr, &dst);
 }
 
+bool Renderer::TurnedKey::operator<(const TurnedKey& o) const {
+  if (picture.owner_before(o.picture)) return true;
+  if (o.picture.owner_before(picture)) return false;
+  return std::tie(src.x, src.y, src.w, src.h, w, h, degrees, flip) <
+         std::tie(o.src.x, o.src.y, o.src.w, o.src.h, o.w, o.h, o.degrees, o.flip);
+}
+
+void Renderer::copyTurned(const Texture& tex, SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst,
+                          double degrees, SDL_RendererFlip flip, const SDL_Color& mod) {
+  // Small turns cost little; a picture that is not shared cannot be told apart from another.
+  std::weak_ptr<const Texture> picture = tex.weak_from_this();
+  if (picture.expired() || dst.w * dst.h < kKeptArea) {
+    copy(t, src, dst, degrees, flip, mod);
+    return;
+  }
+  Turned& kept = m_turned[TurnedKey{std::move(picture), src, dst.w, dst.h, degrees, flip}];
+  ++kept.draws;
+  kept.frame = m_frame;
+  SDL_Renderer* r = sdl();
+  if (kept.draws >= kKeptAfter && !kept.texture) {
+    // The turned box, centred in a picture that holds it whole, on whole pixels.
+    const double rad = degrees * M_PI / 180.0, c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+    int w = static_cast<int>(std::ceil(dst.w * c + dst.h * s)) + 2,
+        h = static_cast<int>(std::ceil(dst.w * s + dst.h * c)) + 2;
+    w += (w - dst.w) % 2;
+    h += (h - dst.h) % 2;
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    if (SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)) {
+      kept.texture.reset(made, [device = std::weak_ptr<GpuDevice>(m_device)](SDL_Texture* gone) {
+        if (!device.expired()) SDL_DestroyTexture(gone);
+      });
+      kept.w = w;
+      kept.h = h;
+      SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
+      if (SDL_SetRenderTarget(r, made) == 0) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        // Copied as it is, straight colours and partial alpha, to be blended when the copy is drawn.
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        const SDL_Rect at{(w - dst.w) / 2, (h - dst.h) / 2, dst.w, dst.h};
+        SDL_RenderCopyEx(r, t, &src, &at, degrees, nullptr, flip);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(r, previous);
+      } else {
+        kept.texture.reset();
+      }
+    }
+  }
+  if (!kept.texture) {
+    copy(t, src, dst, degrees, flip, mod);
+    return;
+  }
+  copy(kept.texture.get(), SDL_Rect{0, 0, kept.w, kept.h},
+       SDL_Rect{dst.x - (kept.w - dst.w) / 2, dst.y - (kept.h - dst.h) / 2, kept.w, kept.h}, 0, SDL_FLIP_NONE,
+       mod, kept.texture);
+}
+
 void Renderer::copy(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst, double degrees,
-                    SDL_RendererFlip flip, const SDL_Color& mod, const TexturePtr& keep) {
+                    SDL_RendererFlip flip, const SDL_Color& mod, const std::shared_ptr<const void>& keep) {
   SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(t, mod.a);
   const bool plain = degrees == 0 && flip == SDL_FLIP_NONE;
@@ -209,10 +279,12 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
     const SDL_Rect dst = oneToOne ? SDL_Rect{left, top, sw, sh}
                                   : SDL_Rect{left, top, whole(b.xMax) - left, whole(b.yMax) - top};
     if (dst.w <= 0 || dst.h <= 0) return;
-    SDL_Texture* t = tex.gpu(m_device, oneToOne ? Filter::Nearest : Filter::Linear);
+    const Filter filter = oneToOne ? Filter::Nearest : Filter::Linear;
+    SDL_Texture* t = tex.gpu(m_device, filter);
     if (!t) return;
     ++m_calls;
-    copy(t, SDL_Rect{sx + k, sy + k, sw, sh}, dst, 0, flips, modulation);
+    const int in = Texture::inset(filter);
+    copy(t, SDL_Rect{sx + in, sy + in, sw, sh}, dst, 0, flips, modulation);
     return;
   }
 
@@ -225,8 +297,8 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
       ringInPicture ? SDL_Rect{sx, sy, sw + 2 * k, sh + 2 * k} : SDL_Rect{0, 0, sw + 2 * k, sh + 2 * k};
   const Point centre = m.apply({sw / 2.0, sh / 2.0});
   const int w = std::max(1, whole((sw + 2 * k) * std::abs(s1))), h = std::max(1, whole((sh + 2 * k) * s2));
-  copy(t, src, SDL_Rect{whole(centre.x - w / 2.0), whole(centre.y - h / 2.0), w, h}, degrees, flips,
-       modulation);
+  copyTurned(tex, t, src, SDL_Rect{whole(centre.x - w / 2.0), whole(centre.y - h / 2.0), w, h}, degrees,
+             flips, modulation);
 }
 
 void Renderer::drawSheared(Texture& tex, int sx, int sy, int sw, int sh, const Matrix& m,
@@ -253,8 +325,7 @@ void Renderer::drawSheared(Texture& tex, int sx, int sy, int sw, int sh, const M
   SDL_Texture* t = piece->gpu(m_device, Filter::Nearest);
   if (!t) return;
   ++m_calls;
-  constexpr int k = Texture::kRing;
-  copy(t, SDL_Rect{k, k, right - left, bottom - top}, SDL_Rect{left, top, right - left, bottom - top}, 0,
+  copy(t, SDL_Rect{0, 0, right - left, bottom - top}, SDL_Rect{left, top, right - left, bottom - top}, 0,
        SDL_FLIP_NONE, mod, piece);
 }
 

@@ -2,6 +2,8 @@
 // Draws the display list through an SDL renderer: a window's, or the software renderer of the headless
 // backend, so both backends make the same pictures.
 
+#include <cstdint>
+#include <map>
 #include <memory>
 
 #include "platform/Geometry.hpp"
@@ -34,7 +36,8 @@ struct DrawCommand {
   SDL_Color color{};  ///< modulation of a texture, or the fill colour
   SDL_FRect fill{};   ///< of a FillRect
   SDL_Vertex vertices[4]{};
-  TexturePtr keep;  ///< a picture made for this call alone (a sheared box), alive as long as the command
+  /// A picture made for this call (a sheared box, a turned picture kept), alive as long as the command.
+  std::shared_ptr<const void> keep;
 };
 
 inline constexpr int kLogicalWidth = 960;
@@ -86,7 +89,7 @@ class Renderer {
   bool outsideOutput(const Matrix& m, double w, double h) const;
   /// Copies `src` of `t` onto `dst` of the output, turned `degrees` about its centre and flipped.
   void copy(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst, double degrees, SDL_RendererFlip flip,
-            const SDL_Color& mod, const TexturePtr& keep = nullptr);
+            const SDL_Color& mod, const std::shared_ptr<const void>& keep = nullptr);
   /// The box resampled on the CPU into the output's pixels it covers, then copied 1:1: SDL draws a
   /// sheared box only through triangles, which no renderer of it filters alike.
   void drawSheared(Texture& tex, int sx, int sy, int sw, int sh, const Matrix& m, const SDL_Color& mod);
@@ -94,12 +97,36 @@ class Renderer {
   /// renderer cannot draw into a texture.
   SDL_Texture* screen(int w, int h);
 
+  /// A large turned copy, as `copy` draws it, kept in a texture of its own and then copied 1:1 wherever
+  /// it moves while its picture, size, turn and flip stay: a software renderer turns a picture at full
+  /// cost every time, and the level cards' pieces, turned with the list, only move. Kept once it has
+  /// been drawn a few times in a row, and let go once a frame goes by without it.
+  struct TurnedKey {
+    std::weak_ptr<const Texture> picture;
+    SDL_Rect src;
+    int w, h;
+    double degrees;
+    int flip;
+    bool operator<(const TurnedKey& o) const;
+  };
+  struct Turned {
+    std::shared_ptr<SDL_Texture> texture;  ///< the turned copy, centred; nothing until it is kept
+    int w = 0, h = 0;
+    int draws = 0;            ///< in the frames in a row that drew it
+    std::uint64_t frame = 0;  ///< the last frame that drew it
+  };
+  /// Draws `src` of `t` turned onto `dst`, through the kept copy when there is one.
+  void copyTurned(const Texture& tex, SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst,
+                  double degrees, SDL_RendererFlip flip, const SDL_Color& mod);
+
   std::shared_ptr<GpuDevice> m_device;
   int m_outW = 0, m_outH = 0;
   int m_calls = 0;
   std::vector<DrawCommand>* m_record = nullptr;
   SDL_Texture* m_screen = nullptr;
   int m_screenW = 0, m_screenH = 0;
+  std::uint64_t m_frame = 0;
+  std::map<TurnedKey, Turned> m_turned;
 };
 
 }  // namespace platform

@@ -43,15 +43,21 @@ SDL_Surface* ringed(const SDL_Surface* s, int x, int y, int w, int h) {
   return out;
 }
 
-/// A texture of `surface` (which it frees), blended and read with `filter`.
+/// A texture of `surface`, blended and read with `filter`.
 SDL_Texture* makeTexture(SDL_Renderer* r, SDL_Surface* surface, Filter filter) {
-  if (!surface) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, surface);
-  SDL_FreeSurface(surface);
+  SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(r, surface) : nullptr;
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, filter == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
+  return t;
+}
+
+/// A linear texture of the region (x, y, w, h) of `s`, in its clear ring.
+SDL_Texture* makeRinged(SDL_Renderer* r, const SDL_Surface* s, int x, int y, int w, int h) {
+  SDL_Surface* copy = ringed(s, x, y, w, h);
+  SDL_Texture* t = makeTexture(r, copy, Filter::Linear);
+  if (copy) SDL_FreeSurface(copy);
   return t;
 }
 
@@ -91,7 +97,9 @@ SDL_Texture* Texture::gpu(const std::shared_ptr<GpuDevice>& device, Filter filte
   if (!m_surface || !device || !device->renderer) return nullptr;
   adopt(device);
   SDL_Texture*& t = m_gpu[filter == Filter::Linear ? 1 : 0];
-  if (!t) t = makeTexture(device->renderer, ringed(m_surface, 0, 0, m_width, m_height), filter);
+  if (!t)
+    t = filter == Filter::Linear ? makeRinged(device->renderer, m_surface, 0, 0, m_width, m_height)
+                                 : makeTexture(device->renderer, m_surface, filter);
   return t;
 }
 
@@ -100,7 +108,7 @@ SDL_Texture* Texture::isolated(const std::shared_ptr<GpuDevice>& device, int x, 
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > m_width || y + h > m_height) return nullptr;
   adopt(device);
   SDL_Texture*& t = m_isolated[Region{x, y, w, h}];
-  if (!t) t = makeTexture(device->renderer, ringed(m_surface, x, y, w, h), Filter::Linear);
+  if (!t) t = makeRinged(device->renderer, m_surface, x, y, w, h);
   return t;
 }
 

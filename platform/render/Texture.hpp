@@ -27,12 +27,14 @@ struct GpuDevice {
 enum class Filter { Nearest, Linear };
 
 /// One picture, shared by everyone who loaded the same path and freed when the last user lets go.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
-  /// Its textures hold the picture this far in from their edges, in a clear ring of the picture's edge
-  /// colours: a filtered draw that takes the ring in fades the picture's edge out to clear, in its own
-  /// colour, instead of ending it on a hard step.
+  /// Its linear textures hold the picture this far in from their edges, in a clear ring of the picture's
+  /// edge colours: a filtered draw that takes the ring in fades the picture's edge out to clear, in its
+  /// own colour, instead of ending it on a hard step.
   static constexpr int kRing = 1;
+  /// Where the picture's pixel (0, 0) lies in its texture read with `filter`.
+  static constexpr int inset(Filter filter) { return filter == Filter::Linear ? kRing : 0; }
 
   /// Takes ownership of `surface`, converted to 32-bit ARGB.
   Texture(SDL_Surface* surface, std::string name, bool placeholder = false);
@@ -48,8 +50,8 @@ class Texture {
   SDL_Surface* surface() const { return m_surface; }
   std::size_t bytes() const { return static_cast<std::size_t>(m_width) * m_height * 4; }
 
-  /// The picture on `device`, read with `filter`, `kRing` in from the texture's edges; made on first use,
-  /// nothing when it cannot be made.
+  /// The picture on `device`, read with `filter`, `inset(filter)` in from the texture's edges; made on
+  /// first use, nothing when it cannot be made.
   SDL_Texture* gpu(const std::shared_ptr<GpuDevice>& device, Filter filter);
   /// The region (x, y, w, h) alone on a linear texture of its own, in a clear ring of its own edge
   /// colours: for a sheet's frame whose neighbours touch it, drawn filtered. Made on first use.
