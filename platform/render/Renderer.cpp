@@ -279,12 +279,14 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
     const SDL_Rect dst = oneToOne ? SDL_Rect{left, top, sw, sh}
                                   : SDL_Rect{left, top, whole(b.xMax) - left, whole(b.yMax) - top};
     if (dst.w <= 0 || dst.h <= 0) return;
+    // A filter reads a little past the region's edge: never into a neighbour that touches it.
     const Filter filter = oneToOne ? Filter::Nearest : Filter::Linear;
-    SDL_Texture* t = tex.gpu(m_device, filter);
+    const bool alone = !oneToOne && !tex.clearAround(sx, sy, sw, sh);
+    SDL_Texture* t = alone ? tex.isolated(m_device, sx, sy, sw, sh) : tex.gpu(m_device, filter);
     if (!t) return;
     ++m_calls;
     const int in = Texture::inset(filter);
-    copy(t, SDL_Rect{sx + in, sy + in, sw, sh}, dst, 0, flips, modulation);
+    copy(t, alone ? SDL_Rect{in, in, sw, sh} : SDL_Rect{sx + in, sy + in, sw, sh}, dst, 0, flips, modulation);
     return;
   }
 
