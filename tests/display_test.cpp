@@ -598,7 +598,8 @@ TEST(Drawing, ATurnedPictureFadesItsEdgesOutInItsOwnColour) {
 
 TEST(Drawing, ATurnedPictureDrawnAgainOrMovedByWholePixelsLooksTheSame) {
   TestRig rig;
-  rig.writePicture("checker.png", 120, 50, [](int x, int y) { return (x / 5 + y / 5) % 2 ? kBlue : kRed; });
+  // Large enough for the renderer to keep its turned copy.
+  rig.writePicture("checker.png", 200, 100, [](int x, int y) { return (x / 5 + y / 5) % 2 ? kBlue : kRed; });
   auto picture = rig.display().newImage(nullptr, "checker.png", 300, 200);
   picture->rotation = -20;
   picture->alpha = 0.8;
@@ -610,8 +611,8 @@ TEST(Drawing, ATurnedPictureDrawnAgainOrMovedByWholePixelsLooksTheSame) {
   picture->y -= 12;
   const auto moved = rig.screen();
   int differ = 0;
-  for (int y = 150; y < 330; ++y)
-    for (int x = 250; x < 480; ++x) differ += first.at(x, y) != moved.at(x + 37, y - 12);
+  for (int y = 120; y < 380; ++y)
+    for (int x = 250; x < 560; ++x) differ += first.at(x, y) != moved.at(x + 37, y - 12);
   EXPECT_EQ(differ, 0);
   picture->rotation = -21;
   EXPECT_FALSE(rig.screen().pixels == moved.pixels) << "another turn is turned again";
