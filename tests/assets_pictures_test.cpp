@@ -1,8 +1,9 @@
 // The generated pictures outside the sheets: each one the game loads by name exists at the size its
-// placing needs, no two are the same, the ".jpg" ones are opaque, the scroll planes repeat without a
-// seam, the newspaper frames leave the play area clear, the gauge masks show and hide exactly what
-// the gauges need, the places the screens keep for their own parts stay clear, the interface's icons
-// keep clear of their counts, the contact sheet draws, and two runs of the generator give the same
+// placing needs, no two are the same, the ".jpg" ones are opaque, the others' edges are smooth and bled
+// into their clear border, the scroll planes repeat without a seam, the newspaper frames leave the play
+// area clear, the gauge masks show and hide exactly what the gauges need, the places the screens keep
+// for their own parts stay clear, the interface's icons keep clear of their counts, the contact sheet
+// draws, and two runs of the generator give the same
 // bytes.
 
 #include <SDL2/SDL.h>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "sheets/Catalogo.hpp"
+#include "tests/support/Edges.hpp"
 
 namespace {
 
@@ -200,6 +202,57 @@ TEST(PicturesOutsideTheSheets, JpgNamesHoldOpaquePictures) {
       for (int x = 0; x < pic.width(); ++x) clear += pic.alpha(x, y) < 255;
     EXPECT_EQ(clear, 0) << "see-through pixels";
   }
+}
+
+// ---- Smooth edges. The game filters what it scales and turns: the slanted and curved edges of a
+// picture with see-through parts are antialiased, and the clear pixels beside its edges carry their
+// colour (tests/support/Edges.hpp).
+
+TEST(PicturesOutsideTheSheets, EdgeChecksTellAStaircaseAndABlackBorderFromASmoothEdge) {
+  constexpr int kSize = 40;
+  constexpr double kRadius = 14;
+  constexpr std::uint32_t kRed = 0xFF0000u;
+  Pixels hard(kSize, kSize), smooth(kSize, kSize), square(kSize, kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const double d = std::hypot(x + 0.5 - kSize / 2.0, y + 0.5 - kSize / 2.0);
+      const auto cover =
+          static_cast<std::uint32_t>(std::lround(std::clamp(kRadius + 0.5 - d, 0.0, 1.0) * 255));
+      hard.at(x, y) = d < kRadius ? 0xFF000000u | kRed : 0;
+      smooth.at(x, y) = cover << 24 | kRed;
+      square.at(x, y) = x >= 8 && x < 30 && y >= 5 && y < 20 ? 0xFF000000u | kRed : kRed;
+    }
+  const auto read = [](const Pixels& p) { return [&p](int x, int y) { return p.at(x, y); }; };
+  const edges::Outline staircase = edges::outline(0, 0, kSize, kSize, read(hard));
+  EXPECT_GT(staircase.slanted, 20);
+  EXPECT_EQ(staircase.partial, 0) << "drawn without antialiasing";
+  EXPECT_GT(edges::unbled(0, 0, kSize, kSize, read(hard)), 20) << "a black clear border";
+  const edges::Outline antialiased = edges::outline(0, 0, kSize, kSize, read(smooth));
+  EXPECT_GE(antialiased.partial, edges::kSmooth * antialiased.slanted);
+  EXPECT_EQ(edges::unbled(0, 0, kSize, kSize, read(smooth)), 0);
+  EXPECT_EQ(edges::outline(0, 0, kSize, kSize, read(square)).slanted, 0)
+      << "a rectangle on whole pixels has only straight edges";
+}
+
+TEST(PicturesOutsideTheSheets, EdgesArePartlyTransparentWhereTheySlantAndBledIntoTheirClearBorder) {
+  int seeThrough = 0;
+  for (const NamedPicture& p : kPictures) {
+    SCOPED_TRACE(p.file);
+    const Pixels pic = built(p.file);
+    if (!pic.loaded()) continue;  // reported above
+    bool clear = false;
+    for (int y = 0; y < pic.height() && !clear; ++y)
+      for (int x = 0; x < pic.width() && !clear; ++x) clear = pic.alpha(x, y) == 0;
+    if (!clear) continue;
+    ++seeThrough;
+    const auto argb = [&](int x, int y) { return pic.at(x, y); };
+    const edges::Outline o = edges::outline(0, 0, pic.width(), pic.height(), argb);
+    EXPECT_GE(o.partial, edges::kSmooth * o.slanted - 2)
+        << o.partial << " of " << o.slanted << " pixels of slanted or curved edges are partly transparent";
+    EXPECT_EQ(edges::unbled(0, 0, pic.width(), pic.height(), argb), 0)
+        << "clear pixels beside an edge in another colour than the edge's";
+  }
+  EXPECT_GT(seeThrough, 30) << "the pictures with see-through parts";
 }
 
 // ---- Seamless planes. The game lays a plane's copies edge to edge, so its last column stands next

@@ -1,7 +1,7 @@
 // The generated sheet images against their descriptors: each has its descriptor's size, shows
-// something in every frame and nothing outside the frames, tells apart frames of one size, keeps the
-// pixels the game measures (gauge fills and windows, the prison wall's overlaps), and comes out the
-// same, byte for byte, from two runs of the generator.
+// something in every frame and nothing outside the frames, tells apart frames of one size, has smooth
+// edges bled into their clear border, keeps the pixels the game measures (gauge fills and windows, the
+// prison wall's overlaps), and comes out the same, byte for byte, from two runs of the generator.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 
 #include "sheets/Catalogo.hpp"
 #include "sheets/Empaquetado.hpp"
+#include "tests/support/Edges.hpp"
 #include "tests/support/SheetPictures.hpp"
 
 namespace {
@@ -90,6 +91,26 @@ TEST(SheetImages, ShowSomethingInEveryFrame) {
       for (int y = t.y; y < t.y + t.height && !shown; ++y)
         for (int x = t.x; x < t.x + t.width && !shown; ++x) shown = s.image.alpha(x, y) != 0;
       EXPECT_TRUE(shown) << "the frame's kept content is fully transparent";
+    }
+  }
+}
+
+// The game filters every frame it scales or turns: a frame's slanted and curved edges are antialiased,
+// and the clear pixels beside its edges carry their colour (tests/support/Edges.hpp).
+TEST(SheetImages, EdgesArePartlyTransparentWhereTheySlantAndBledIntoTheirClearBorder) {
+  for (const Sheet& s : builtSheets()) {
+    SCOPED_TRACE(s.module);
+    if (!s.image.loaded) continue;
+    const auto argb = [&](int x, int y) { return s.image.at(x, y); };
+    for (std::size_t i = 0; i < s.data.frames.size(); ++i) {
+      SCOPED_TRACE(frameTrace(i, s.data.frames[i]));
+      const Rect& t = s.data.frames[i].textureRect;
+      if (!inside(t, s.image.width, s.image.height)) continue;
+      const edges::Outline o = edges::outline(t.x, t.y, t.width, t.height, argb);
+      EXPECT_GE(o.partial, edges::kSmooth * o.slanted - 2)
+          << o.partial << " of " << o.slanted << " pixels of slanted or curved edges are partly transparent";
+      EXPECT_EQ(edges::unbled(t.x, t.y, t.width, t.height, argb), 0)
+          << "clear pixels beside an edge in another colour than the edge's";
     }
   }
 }

@@ -1,5 +1,5 @@
 // The display list: placement, reference points, sizes, stacking, removal, and what the software
-// renderer draws (letterbox, alpha, nearest pixel, rotation, masks, missing pictures).
+// renderer draws (letterbox, alpha, filtering and the nearest pixel, rotation, masks, missing pictures).
 
 #include <gtest/gtest.h>
 
@@ -365,23 +365,72 @@ TEST(Drawing, LetterboxScalesUniformlyAndCentres) {
   }
 }
 
-TEST(Drawing, WhatLiesOutsideTheLogicalScreenShowsInTheBars) {
-  TestRig rig;
-  auto r = rig.display().newRect(nullptr, -100, 300, 50, 40);
-  r->setFillColor(255, 0, 0);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 1920, 640, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(out, nullptr);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
-  ASSERT_NE(sdl, nullptr);
-  {
-    Renderer renderer(sdl);
-    renderer.drawStage(*rig.stage(), 1920, 640);
+/// The stage drawn by a software renderer into an output of `w` x `h` pixels.
+struct Output {
+  Output(Group& stage, int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!sdl) return;
+    {
+      Renderer renderer(sdl);
+      renderer.drawStage(stage, w, h);
+      calls = renderer.drawCalls();
+    }
+    SDL_RenderPresent(sdl);
+    SDL_DestroyRenderer(sdl);
   }
-  const auto* px = static_cast<const Uint32*>(out->pixels);
-  EXPECT_EQ(px[320 * (out->pitch / 4) + 480 - 75], kRed) << "no clip to the logical screen";
-  EXPECT_EQ(px[320 * (out->pitch / 4) + 480 - 25], kBlack);
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(out);
+  ~Output() { SDL_FreeSurface(surface); }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  unsigned at(int x, int y) const {
+    return static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+  }
+
+  SDL_Surface* surface;
+  int calls = 0;
+};
+
+TEST(Drawing, WhatLiesOutsideTheLogicalScreenShowsInTheBars) {
+  struct BarCase {
+    const char* why;
+    int w, h;
+    int redX, blackX, y;  ///< output pixels on the red box, beside it and through both
+  };
+  constexpr BarCase kBars[] = {
+      {"a wide output at scale 1", 1920, 640, 480 - 75, 480 - 25, 320},
+      {"a larger output: scaled, 150 px bars", 1920, 1080, 150 - 127, 150 - 42, 540},
+  };
+  for (const auto& c : kBars) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    auto r =
+        rig.display().newRect(nullptr, -100, 300, 50, 40);  // 100 to 50 logical pixels left of the screen
+    r->setFillColor(255, 0, 0);
+    const Output out(*rig.stage(), c.w, c.h);
+    ASSERT_NE(out.surface, nullptr);
+    EXPECT_EQ(out.at(c.redX, c.y), kRed) << "no clip to the logical screen";
+    EXPECT_EQ(out.at(c.blackX, c.y), kBlack);
+  }
+}
+
+TEST(Drawing, AtAnotherSizeTheScreenIsDrawnOneToOneThenScaledSmoothly) {
+  TestRig rig;
+  rig.writePicture("halves.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
+  rig.display().newImage(nullptr, "halves.png", 100.3, 100);
+  const Output out(*rig.stage(), 1920, 1280);
+  ASSERT_NE(out.surface, nullptr);
+  // Twice the size: the logical pixel (x, y) covers the output's (2x, 2y) to (2x + 1, 2y + 1).
+  EXPECT_EQ(out.at(205, 220), kRed);
+  EXPECT_EQ(out.at(275, 220), kBlue);
+  int blended = 0;
+  for (int x = 190; x < 290; ++x) {
+    const unsigned p = out.at(x, 220);
+    blended += p != kRed && p != kBlue && p != kBlack;
+  }
+  EXPECT_GE(blended, 2) << "the halves meet, and the edges end, smoothly";
+  EXPECT_LE(blended, 6) << "over a logical pixel or so: the picture itself was drawn 1:1, at x 100";
+  EXPECT_EQ(out.at(198, 220), kBlack) << "its left edge, at 2 x 100";
+  EXPECT_EQ(out.at(201, 220), kRed);
 }
 
 TEST(Drawing, WhatLiesWhollyOutsideTheOutputIsNotDrawnAndWhatTouchesItIs) {
@@ -449,17 +498,169 @@ TEST(Drawing, AlphaIsStoredAsWrittenClampedWhenDrawnAndMultipliedThroughGroups) 
   }
 }
 
-TEST(Drawing, ScaledPicturesUseTheNearestPixel) {
+/// Pixels of a red, blue and black screen that are none of the three: a filter's blends.
+int blends(const testing_rig::Screen& screen) {
+  int n = 0;
+  for (const unsigned p : screen.pixels)
+    if (p != kRed && p != kBlue && p != kBlack) ++n;
+  return n;
+}
+
+TEST(Drawing, APictureIsFilteredUnlessItLandsOneToOne) {
+  struct FilterCase {
+    const char* why;
+    void (*place)(Image& picture, Group& group);
+    bool filtered;
+    int left = 0;  ///< where the picture's left edge lands, when it lands 1:1 upright (0: not checked)
+  };
+  const FilterCase kCases[] = {
+      {"as loaded, at a whole position", [](Image&, Group&) {}, false, 100},
+      {"a fraction of a pixel right: rounded down", [](Image& p, Group&) { p.x += 0.4; }, false, 100},
+      {"more than half a pixel right: rounded up", [](Image& p, Group&) { p.x += 0.6; }, false, 101},
+      {"mirrored at scale 1", [](Image& p, Group&) { p.xScale = -1; }, false},
+      {"upside down at scale 1", [](Image& p, Group&) { p.rotation = 180; }, false},
+      {"scale 1 through a group that undoes its own scale",
+       [](Image& p, Group& g) {
+         g.xScale = g.yScale = 2;
+         p.xScale = p.yScale = 0.5;
+       },
+       false},
+      {"turned a quarter at scale 1, which lands on whole pixels", [](Image& p, Group&) { p.rotation = 90; },
+       false},
+      {"scaled up", [](Image& p, Group&) { p.xScale = p.yScale = 3.3; }, true},
+      {"scaled down", [](Image& p, Group&) { p.xScale = p.yScale = 0.73; }, true},
+      {"squashed", [](Image& p, Group&) { p.yScale = 0.55; }, true},
+      {"turned", [](Image& p, Group&) { p.rotation = 30; }, true},
+      {"sheared by a group stretched across a turned picture",
+       [](Image& p, Group& g) {
+         p.rotation = 45;
+         g.xScale = 2;
+       },
+       true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    TestRig rig;
+    // A red and blue checker of 3 px squares: a filter blends them where they meet, and the edges into
+    // the black.
+    const auto checker = [](int x, int y) { return (x / 3 + y / 3) % 2 ? kBlue : kRed; };
+    rig.writePicture("checker.png", 40, 20, checker);
+    auto group = rig.display().newGroup();
+    auto picture = rig.display().newImage(group, "checker.png", 100, 100);
+    group->setReferencePoint(RefPoint::Center);
+    c.place(*picture, *group);
+    const auto screen = rig.screen();
+    if (c.filtered) {
+      EXPECT_GT(blends(screen), 20);
+    } else {
+      EXPECT_EQ(blends(screen), 0) << "the nearest pixel";
+    }
+    if (c.left) {
+      EXPECT_EQ(screen.at(c.left - 1, 105), kBlack);
+      EXPECT_EQ(screen.at(c.left, 105), checker(0, 5));
+      EXPECT_EQ(screen.at(c.left + 39, 105), checker(39, 5));
+      EXPECT_EQ(screen.at(c.left + 40, 105), kBlack);
+    }
+  }
+}
+
+TEST(Drawing, ATurnedPictureFadesItsEdgesOutInItsOwnColour) {
   TestRig rig;
-  rig.writePicture("duo.png", 2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
-  auto duo = rig.display().newImage(nullptr, "duo.png", 100, 100);
-  duo->setReferencePoint(RefPoint::TopLeft);
-  duo->xScale = duo->yScale = 20;  // 40 x 20 on screen, the halves meeting at x = 120
+  rig.writePicture("white.png", 200, 100, kWhite);
+  auto picture = rig.display().newImage(nullptr, "white.png", 380, 270);
+  picture->rotation = 20;
   const auto screen = rig.screen();
-  EXPECT_EQ(screen.at(119, 110), kRed) << "no blend across the edge";
-  EXPECT_EQ(screen.at(120, 110), kBlue);
-  EXPECT_EQ(screen.at(101, 101), kRed);
-  EXPECT_EQ(screen.at(138, 118), kBlue);
+  // Along a row through the picture, from the black into the white across its slanted left edge.
+  int grey = 0, steps = 0;
+  for (int x = 300; x < 480; ++x) {
+    const unsigned p = screen.at(x, 320);
+    EXPECT_TRUE(testing_rig::red(p) == testing_rig::green(p) && testing_rig::green(p) == testing_rig::blue(p))
+        << "a grey, neither darker nor coloured, at " << x;
+    if (p != kBlack && p != kWhite) ++grey;
+    if (p == kWhite && screen.at(x - 1, 320) == kBlack) ++steps;
+  }
+  EXPECT_GE(grey, 1) << "the edge fades";
+  EXPECT_EQ(steps, 0) << "no step straight from black to white";
+  // Along the slanted top edge, every column's first lit pixel is part lit: no staircase.
+  int partLit = 0, columns = 0;
+  for (int x = 420; x < 540; ++x) {
+    for (int y = 150; y < 330; ++y) {
+      const unsigned p = screen.at(x, y);
+      if (p == kBlack) continue;
+      ++columns;
+      partLit += p != kWhite;
+      break;
+    }
+  }
+  EXPECT_GT(columns, 100);
+  EXPECT_GE(partLit, columns * 9 / 10);
+}
+
+TEST(Drawing, ATurnedPictureDrawnAgainOrMovedByWholePixelsLooksTheSame) {
+  TestRig rig;
+  // Large enough for the renderer to keep its turned copy.
+  rig.writePicture("checker.png", 200, 100, [](int x, int y) { return (x / 5 + y / 5) % 2 ? kBlue : kRed; });
+  auto picture = rig.display().newImage(nullptr, "checker.png", 300, 200);
+  picture->rotation = -20;
+  picture->alpha = 0.8;
+  const auto first = rig.screen();  // turned by the renderer
+  rig.screen();
+  const auto again = rig.screen();  // the same turn a third time: from the copy it keeps
+  EXPECT_TRUE(first.pixels == again.pixels);
+  picture->x += 37;
+  picture->y -= 12;
+  const auto moved = rig.screen();
+  int differ = 0;
+  for (int y = 120; y < 380; ++y)
+    for (int x = 250; x < 560; ++x) differ += first.at(x, y) != moved.at(x + 37, y - 12);
+  EXPECT_EQ(differ, 0);
+  picture->rotation = -21;
+  EXPECT_FALSE(rig.screen().pixels == moved.pixels) << "another turn is turned again";
+}
+
+TEST(Drawing, AFilteredFrameShowsNothingOfTheFramesItTouchesInItsSheet) {
+  struct Case {
+    const char* why;
+    Matrix m;
+  };
+  const Case kCases[] = {
+      {"scaled", Matrix::translate(100, 100) * Matrix::scale(3.3, 3.3)},
+      {"turned", Matrix::translate(300, 200) * Matrix::rotateDegrees(30) * Matrix::scale(2, 2)},
+      {"sheared", Matrix::translate(600, 200) * Matrix::scale(2, 1) * Matrix::rotateDegrees(45)},
+  };
+  // A red 20 x 20 frame with blue frames touching it on every side, as packed sheets may hold them.
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 60, 60, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(sheet, nullptr);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x)
+      static_cast<Uint32*>(sheet->pixels)[y * (sheet->pitch / 4) + x] =
+          x >= 20 && x < 40 && y >= 20 && y < 40 ? kRed : kBlue;
+  const TexturePtr picture = TextureCache::fromSurface(sheet, "sheet");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(out, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+    ASSERT_NE(sdl, nullptr);
+    {
+      TestRig rig;  // an empty stage: the drawing clears the output and takes its size
+      Renderer renderer(sdl);
+      renderer.drawStage(*rig.stage(), 960, 640);
+      renderer.drawTexture(*picture, 20, 20, 20, 20, c.m, Rgba{}, 1);
+      SDL_RenderPresent(sdl);
+    }
+    int red = 0, blue = 0;
+    for (int y = 0; y < out->h; ++y)
+      for (int x = 0; x < out->w; ++x) {
+        const Uint32 p = static_cast<const Uint32*>(out->pixels)[y * (out->pitch / 4) + x];
+        red += testing_rig::red(p) > 0;
+        blue += testing_rig::blue(p) > 0;
+      }
+    EXPECT_GT(red, 400) << "the frame is drawn";
+    EXPECT_EQ(blue, 0) << "a neighbour bleeds in";
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(out);
+  }
 }
 
 TEST(Drawing, RotationTurnsClockwiseAboutTheReferencePoint) {

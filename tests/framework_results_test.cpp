@@ -293,6 +293,7 @@ TEST_F(Resultados, AScreenshotOfTheResultsPanel) {
       }
     return t;
   };
+  Tinta etiquetaVidas;
   for (const auto& g : {r->partes.puntos, r->partes.monedas, r->partes.vidas}) {
     SCOPED_TRACE(fTexto(g));
     const platform::Bounds b = g->stageBounds();
@@ -302,6 +303,7 @@ TEST_F(Resultados, AScreenshotOfTheResultsPanel) {
     ASSERT_LT(cifra.arriba, cifra.abajo);
     ASSERT_LT(etiqueta.arriba, etiqueta.abajo) << "no label beside the figure";
     EXPECT_NEAR(etiqueta.medio(), cifra.medio(), 3);
+    etiquetaVidas = etiqueta;
   }
   // The stamp stays right of the points' figure.
   int selloX = 9999, cifraX = -1;
@@ -314,8 +316,9 @@ TEST_F(Resultados, AScreenshotOfTheResultsPanel) {
         cifraX = std::max(cifraX, x);
     }
   EXPECT_GT(selloX, cifraX + 2) << "the stamp would cover the points";
-  // The rule runs between the lives' figure and the total.
-  const Tinta regla = tinta(200, 210, 345, 400, 60);
+  // The rule runs between the lives' figure and the total: the first ink below the lives' label.
+  const Tinta regla = tinta(200, 210, etiquetaVidas.abajo + 1, 400, 60);
+  ASSERT_LT(regla.arriba, regla.abajo) << "no rule below the lives' label";
   EXPECT_GT(regla.arriba, r->partes.vidas->stageBounds().yMax) << "the rule clears the lives' row";
   r->fDestructorClase();
 }

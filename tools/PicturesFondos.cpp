@@ -38,7 +38,7 @@ void paintLogo(Canvas& c) {
   c.ellipse(w / 2, 150, 128, 128, kWhite, kInk, 5);
   c.ellipse(w / 2, 150, 116, 116, kWhite, kRed, 6);
   for (int i = 0; i < 3; ++i) c.line(w / 2 - 104, 120 + i * 30, w / 2 - 56, 120 + i * 30, kInk, 4);
-  figure::Pose run = figure::run(0.3);
+  figure::Pose run = figure::run(0.45);
   run.mouth = figure::Mouth::Grin;
   const sheetart::Xf at = figure::standingOn(run, sheetart::Xf{w / 2 + 2, 0, 1.85}, 262);
   figure::draw(c, figure::heroLook(), run, at, sheetart::kLine + 1);

@@ -87,9 +87,9 @@ void paintLaLey(Canvas& c) {
   c.rect(0, 168, kW, 32, kSand);
   c.rect(0, 168, kW, 3, kSandDark);
   speedLines(c, 470, 110);
-  Pose run = figure::run(0.3);
+  Pose run = figure::run(0.45);
   hero(c, run, 500, 194);
-  Pose chase = figure::run(0.8);
+  Pose chase = figure::run(0.95);
   chase.mouth = Mouth::Whistle;
   chase.eyes = Eyes::Angry;
   chase.nearArm = {88, 10};
@@ -141,7 +141,7 @@ void paintPescando(Canvas& c) {
   c.rect(0, 156, kW, 8, kStoneDark);
   for (double x = 30; x < kW; x += 64) c.rect(x, 164, 2, 36, kStoneDark);
   speedLines(c, 420, 100);
-  hero(c, figure::run(0.35), 450, 180);
+  hero(c, figure::run(0.45), 450, 180);
   sheetart::fish(c, Xf{560, 70, 0.8, -55}, 1, kLine);
   c.arc(572, 108, 30, 200, 250, kFoam, 3);  // its leap out of the water
   // The angler dozing on his bucket, his rod out over the water.
@@ -285,8 +285,8 @@ void paintLocos(Canvas& c) {
   c.rect(0, 158, kW, 3, kInk);
   stretcher(c, 100, 192, 1.0);
   stretcher(c, 560, 192, 0.9);
-  person(c, figure::nurseLook(), figure::run(0.6), 230, 194, 1.0);
-  hero(c, figure::run(0.35), 390, 194);
+  person(c, figure::nurseLook(), figure::run(0.95), 230, 194, 1.0);
+  hero(c, figure::run(0.45), 390, 194);
   sheetart::robot(c, Xf{690, 0, 0.75}, 0.3, 194, kLine);
 }
 

@@ -45,7 +45,7 @@ figure::Pose posed(HeroPose pose) {
       p.mouth = Mouth::Grin;
       break;
     case HeroPose::Run:
-      p = figure::run(0.3);
+      p = figure::run(0.45);
       p.mouth = Mouth::Grin;
       break;
   }

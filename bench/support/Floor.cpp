@@ -11,19 +11,17 @@ void drawFloor(SDL_Renderer* r, const std::vector<DrawCommand>& list) {
   for (const DrawCommand& c : list) {
     switch (c.kind) {
       case DrawCommand::Kind::Copy:
+      case DrawCommand::Kind::CopyEx:  // each texture keeps the filter it was made with
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
-        SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, nullptr,
-                          c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        break;
-      case DrawCommand::Kind::Geometry:  // the vertex colours carry the modulation
-        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(c.texture, 255);
-        SDL_RenderGeometry(r, c.texture, c.vertices, 4, idx, 6);
+        if (c.kind == DrawCommand::Kind::Copy)
+          SDL_RenderCopy(r, c.texture, &c.src, &c.dst);
+        else
+          SDL_RenderCopyEx(r, c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
         break;
       case DrawCommand::Kind::FillRect:
         SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
-        SDL_RenderFillRectF(r, &c.dst);
+        SDL_RenderFillRectF(r, &c.fill);
         break;
       case DrawCommand::Kind::FillGeometry:
         SDL_RenderGeometry(r, nullptr, c.vertices, 4, idx, 6);

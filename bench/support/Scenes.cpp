@@ -1,6 +1,7 @@
 #include "bench/support/Scenes.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "gameplay/cCartel.hpp"
 #include "gameplay/cParticulas.hpp"
 #include "gameplay/cUI.hpp"
+#include "menus/cMenu_2.hpp"
 #include "minigames/cCohete_2.hpp"
 #include "minigames/cCorrer.hpp"
 
@@ -171,10 +173,44 @@ BusyScene rocket() {
   return s;
 }
 
+std::shared_ptr<menus::cMenu_2> levelCards() {
+  auto m = std::dynamic_pointer_cast<menus::cMenu_2>(core::G().menu);
+  return m && !m->fin ? m : nullptr;
+}
+
+int cardsInView(const menus::cMenu_2& m) {
+  int n = 0;
+  for (const auto& v : m.vinetas) {
+    const platform::Bounds b = v.grupo->stageBounds();
+    n += b.xMax > 0 && b.yMax > 0 && b.xMin < platform::kLogicalWidth && b.yMin < platform::kLogicalHeight;
+  }
+  return n;
+}
+
+BusyScene cards() {
+  BusyScene s;
+  s.name = "level cards";
+  s.options.script = "tests/scripts/cohete_meta.txt";  // the list dragged up to card 2, then let go
+  s.ready = onScene(levelCards, [](const menus::cMenu_2&) { return true; });
+  // The frames in which the list moves: every piece of every card then lands somewhere new.
+  auto last = std::make_shared<double>(0);
+  s.busy = onScene(levelCards, [last](const menus::cMenu_2& m) {
+    const double moved = std::abs(m.lista.y - *last);
+    *last = m.lista.y;
+    return 1 + std::min(moved, 1.0);
+  });
+  s.look = onScene(levelCards, [last](const menus::cMenu_2& m) {
+    const double moved = std::abs(m.lista.y - *last);
+    *last = m.lista.y;
+    return Look{{"cards in view", cardsInView(m)}, {"list moving", yes(moved > 0)}};
+  });
+  return s;
+}
+
 }  // namespace
 
 std::vector<BusyScene> busyScenes() {
-  return {prison(), waterside(), rocket()};
+  return {prison(), waterside(), rocket(), cards()};
 }
 
 std::uint64_t findMoment(const BusyScene& scene, int span, int warmUp) {

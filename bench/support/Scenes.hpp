@@ -3,8 +3,8 @@
 // prison runner at the start of play (the wall, the policeman, the opening sign; the bench sets off
 // the scene's own smoke bursts at the policeman's feet, since the scripted game loses no life there
 // and a real mishap hides him), the waterside runner's busiest stretch with the octopus (the most
-// obstacles in view, leaping fish counted twice), and the rocket flight's busiest stretch (pickups and
-// signs in view, and the trail).
+// obstacles in view, leaping fish counted twice), the rocket flight's busiest stretch (pickups and
+// signs in view, and the trail), and the level cards while the list moves.
 
 #include <functional>
 #include <memory>
@@ -33,7 +33,8 @@ struct BusyScene {
   std::function<double()> busy;
 };
 
-/// The prison, the waterside and the rocket's flight.
+/// The prison, the waterside, the rocket's flight and the level cards (their busiest stretch: the list
+/// dragged and let go, every card's pieces turned with the list).
 std::vector<BusyScene> busyScenes();
 
 /// The frame after which `warmUp` frames are drawn and then `span` frames measured, found by a game of

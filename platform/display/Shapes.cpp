@@ -16,7 +16,8 @@ Uint32 argb(const Rgba& c) {
   return (ch(c.a) << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
 }
 
-/// A hard-edged rounded rectangle: the fill inside, the stroke along the inner edge.
+/// A hard-edged rounded rectangle: the fill inside, the stroke along the inner edge. The clear pixels
+/// around it take the colour of its edge, so that drawn scaled or turned it fades out in that colour.
 SDL_Surface* bakeRounded(int w, int h, double radius, const Rgba& fill, const Rgba& stroke, double sw) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
@@ -34,7 +35,7 @@ SDL_Surface* bakeRounded(int w, int h, double radius, const Rgba& fill, const Rg
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) {
       const double d = outside(i + 0.5, j + 0.5);
-      Uint32 c = 0;
+      Uint32 c = (sw > 0 ? k : f) & 0x00FFFFFFu;
       if (d <= 0) c = (sw > 0 && d > -sw) ? k : f;
       px[j * (s->pitch / 4) + i] = c;
     }

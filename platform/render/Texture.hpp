@@ -1,7 +1,8 @@
 #pragma once
-// Pictures in memory: a CPU copy (for masks, which are composited on the CPU) and a texture on the
-// renderer, made on first draw.
+// Pictures in memory: a CPU copy (for masks and shears, which are composited on the CPU) and textures on
+// the renderer, made on first draw.
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -21,9 +22,20 @@ struct GpuDevice {
   SDL_Renderer* renderer = nullptr;
 };
 
+/// How a texture's pixels are read: nearest where a picture lands 1:1 on the output, linear where it is
+/// scaled or turned.
+enum class Filter { Nearest, Linear };
+
 /// One picture, shared by everyone who loaded the same path and freed when the last user lets go.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
+  /// Its linear textures hold the picture this far in from their edges, in a clear ring of the picture's
+  /// edge colours: a filtered draw that takes the ring in fades the picture's edge out to clear, in its
+  /// own colour, instead of ending it on a hard step.
+  static constexpr int kRing = 1;
+  /// Where the picture's pixel (0, 0) lies in its texture read with `filter`.
+  static constexpr int inset(Filter filter) { return filter == Filter::Linear ? kRing : 0; }
+
   /// Takes ownership of `surface`, converted to 32-bit ARGB.
   Texture(SDL_Surface* surface, std::string name, bool placeholder = false);
   ~Texture();
@@ -38,13 +50,27 @@ class Texture {
   SDL_Surface* surface() const { return m_surface; }
   std::size_t bytes() const { return static_cast<std::size_t>(m_width) * m_height * 4; }
 
-  /// The texture on `device`, made on first use; nothing when it cannot be made.
-  SDL_Texture* gpu(const std::shared_ptr<GpuDevice>& device);
+  /// The picture on `device`, read with `filter`, `inset(filter)` in from the texture's edges; made on
+  /// first use, nothing when it cannot be made.
+  SDL_Texture* gpu(const std::shared_ptr<GpuDevice>& device, Filter filter);
+  /// The region (x, y, w, h) alone on a linear texture of its own, in a clear ring of its own edge
+  /// colours: for a sheet's frame whose neighbours touch it, drawn filtered. Made on first use.
+  SDL_Texture* isolated(const std::shared_ptr<GpuDevice>& device, int x, int y, int w, int h);
+  /// Whether every pixel of the 1-px surround of the region (x, y, w, h) is clear (beyond the picture's
+  /// edge counts as clear): then a filtered draw can take the surround in without showing a neighbour.
+  bool clearAround(int x, int y, int w, int h);
 
  private:
+  using Region = std::array<int, 4>;
+  /// Lets go of the textures made on another renderer than `device`.
+  void adopt(const std::shared_ptr<GpuDevice>& device);
+  void releaseGpu();
+
   SDL_Surface* m_surface = nullptr;
-  SDL_Texture* m_gpu = nullptr;
-  std::weak_ptr<GpuDevice> m_device;
+  std::weak_ptr<GpuDevice> m_device;    ///< the renderer of every texture below
+  std::array<SDL_Texture*, 2> m_gpu{};  ///< by Filter
+  std::map<Region, SDL_Texture*> m_isolated;
+  std::map<Region, bool> m_clearAround;
   std::string m_name;
   int m_width = 0;
   int m_height = 0;
