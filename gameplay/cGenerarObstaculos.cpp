@@ -119,11 +119,30 @@ void fDesaparecer(Obstaculo& o, const Obstaculo& base, double acumMov) {
   o.x = base.x - acumMov;
 }
 
+/// One step's work: the hero, the course, the callbacks and the options, and the course's pieces held
+/// until the step returns (it may end the match, whose teardown lets them go). The step runs on the
+/// distance and the return post as it found them and writes them back as it ends, as the game's step
+/// hands them back: a nudge that a callback gives the course meanwhile (the fall the step starts) does
+/// not outlast it.
+struct Paso {
+  EstadoProta& bruvelo;
+  Recorrido& curso;
+  const AccionesMiniJuego& acciones;
+  const OpcionesPaso& opciones;
+  double acumMov = curso.acumMov;
+  int checks = curso.checks;
+  std::shared_ptr<iScroll> planos = curso.fPlanos();
+  std::shared_ptr<iCartel> carteles = curso.fCarteles();
+  std::shared_ptr<iParticulas> particulas = curso.fParticulas();
+};
+
 // --- the finish ------------------------------------------------------------------------------------
 
-void fIniciarFinal(EstadoProta& bruvelo, const Enemigos* enemigos, ObstaculosBD& bd,
-                   const AccionesMiniJuego& acciones, platform::Channel canalEnemigo, iCartel& cartel,
-                   iParticulas& particulas) {
+void fIniciarFinal(Paso& p) {
+  EstadoProta& bruvelo = p.bruvelo;
+  const AccionesMiniJuego& acciones = p.acciones;
+  const Enemigos* enemigos = p.opciones.enemigos;
+  ObstaculosBD& bd = p.curso.obstaculosBD;
   bd.finalIniciado = true;
   motor().log().line("[+] Nivel superado: OK [ Alcazando CheckPoint Final ]");
   if (acciones.ui) acciones.ui->fActivarPausa(false);
@@ -136,9 +155,9 @@ void fIniciarFinal(EstadoProta& bruvelo, const Enemigos* enemigos, ObstaculosBD&
   letrero.animacionLetras = AnimacionLetras{2, 1200, 0, std::nullopt};
   letrero.tiempoVida = 1000;
   letrero.desvanecimiento = Desvanecimiento{200, 0};
-  cartel.fNuevoCartel(letrero);
+  if (p.carteles) p.carteles->fNuevoCartel(letrero);
   bruvelo.final = true;
-  if (canalEnemigo && core::G().sonidos) motor().audio().stop(canalEnemigo);
+  if (p.opciones.canalEnemigo && core::G().sonidos) motor().audio().stop(p.opciones.canalEnemigo);
   if (const core::BancoSonidos* b = fBanco()) core::cAudio::fReproducirEfecto(b->general.fin_fase);
   if (enemigos && enemigos->cuerpo) {
     const platform::Node& e = *enemigos->cuerpo;
@@ -158,7 +177,7 @@ void fIniciarFinal(EstadoProta& bruvelo, const Enemigos* enemigos, ObstaculosBD&
     humo.opacidad = 1;
     humo.escala = 1;
     humo.porcentVelocidad = 1;
-    particulas.fNuevaExplosion(humo);
+    if (p.particulas) p.particulas->fNuevaExplosion(humo);
   }
   bd.temporizadorFinal = motor().timers().performWithDelay(
       acciones.propietario, 3000, [fin = acciones.fDestructorClase](const platform::TimerEvent&) {
@@ -189,26 +208,30 @@ void fLlegada(EstadoProta& bruvelo, Obstaculos& obstaculos, const AccionesMiniJu
   if (acciones.fRecomenzar) acciones.fRecomenzar(false);
 }
 
-double fRebobinar(EstadoProta& bruvelo, double acumMov, int checks, const std::vector<int>& check,
-                  Obstaculos& obstaculos, iScroll& scrolls, const AccionesMiniJuego& acciones) {
-  const Obstaculo* poste = fPosteRetorno(obstaculos, checks, check);
+/// The rewind's move of this step: the course runs back, or arrives at the return post.
+void fRebobinar(Paso& p) {
+  Recorrido& c = p.curso;
+  const Obstaculo* poste = fPosteRetorno(c.obstaculos, p.checks, c.check);
   if (!poste) {  // nothing to return to: the rewind ends where it is
-    fLlegada(bruvelo, obstaculos, acciones);
-    return acumMov;
+    fLlegada(p.bruvelo, c.obstaculos, p.acciones);
+    return;
   }
-  const auto paso = reglas::fPasoRebobinado(bruvelo.x(), poste->x, fVelocidadSuelo());
-  if (paso.velocidadPlanos) scrolls.fCambiarVelocidadPlanos(*paso.velocidadPlanos);
+  const auto paso = reglas::fPasoRebobinado(p.bruvelo.x(), poste->x, fVelocidadSuelo());
+  if (paso.velocidadPlanos && p.planos) p.planos->fCambiarVelocidadPlanos(*paso.velocidadPlanos);
   if (paso.llega) {
-    fLlegada(bruvelo, obstaculos, acciones);
-    return acumMov;
+    fLlegada(p.bruvelo, c.obstaculos, p.acciones);
+    return;
   }
-  return acumMov - paso.retroceso;
+  p.acumMov -= paso.retroceso;
 }
 
-void fDecidir(EstadoProta& bruvelo, int vidas, ObstaculosBD& bd, const AccionesMiniJuego& acciones) {
+void fDecidir(Paso& p) {
+  EstadoProta& bruvelo = p.bruvelo;
+  const AccionesMiniJuego& acciones = p.acciones;
+  ObstaculosBD& bd = p.curso.obstaculosBD;
   if (fVelocidadSuelo() != 0 || bruvelo.vueltaAtras != VueltaAtras::Jugando || bruvelo.jostiandose != 0)
     return;
-  if (vidas > 0) {
+  if (p.opciones.vidas > 0) {
     bruvelo.vueltaAtras = VueltaAtras::Esperando;
     bd.temporizadorReinicio = motor().timers().performWithDelay(
         acciones.propietario, 500, [f = acciones.fRecomenzar](const platform::TimerEvent&) {
@@ -317,14 +340,14 @@ platform::GroupPtr fGenerarListaObstaculos(Obstaculos& obstaculos, ObstaculosBD&
 
 // --- the step --------------------------------------------------------------------------------------
 
-ResultadoPaso fGenerarObstaculos(EstadoProta& bruvelo, const Enemigos* enemigos, int vidas, double acumMov,
-                                 int checks, const std::vector<int>& check, Obstaculos& obstaculos,
-                                 ObstaculosBD& obstaculosBD, iScroll& scrolls,
-                                 const AccionesMiniJuego& acciones, platform::Channel canalEnemigo,
-                                 iCartel& cartel, iParticulas& particulas, bool inverso,
-                                 const core::TablaSprites* hojas, std::function<void()> alMolestar) {
+bool fGenerarObstaculos(EstadoProta& bruvelo, Recorrido& curso, const AccionesMiniJuego& acciones,
+                        const OpcionesPaso& opciones) {
   const core::Globals& g = core::G();
   const double W = g.ancho;
+  const bool inverso = opciones.inverso;
+  Paso paso{bruvelo, curso, acciones, opciones};
+  Obstaculos& obstaculos = curso.obstaculos;
+  ObstaculosBD& obstaculosBD = curso.obstaculosBD;
 
   // 1. The fall follow-up: a hole met on the ground drops the hero once the world has stopped.
   if (bruvelo.caida && fVelocidadSuelo() <= 0 && acciones.fBruveloAccion)
@@ -333,13 +356,13 @@ ResultadoPaso fGenerarObstaculos(EstadoProta& bruvelo, const Enemigos* enemigos,
   // 2. The advance.
   if (g.run) {
     if (bruvelo.vueltaAtras == VueltaAtras::Jugando)
-      acumMov += inverso ? -fVelocidadSuelo() : fVelocidadSuelo();
+      paso.acumMov += inverso ? -fVelocidadSuelo() : fVelocidadSuelo();
     else if (bruvelo.vueltaAtras == VueltaAtras::Rebobinando)
-      acumMov = fRebobinar(bruvelo, acumMov, checks, check, obstaculos, scrolls, acciones);
+      fRebobinar(paso);
   }
 
   // 3. The restart, or the end of the lives.
-  if (!inverso) fDecidir(bruvelo, vidas, obstaculosBD, acciones);
+  if (!inverso) fDecidir(paso);
 
   // 4. The finish run-off.
   if (bruvelo.final && bruvelo.saltando == 0) {
@@ -353,19 +376,19 @@ ResultadoPaso fGenerarObstaculos(EstadoProta& bruvelo, const Enemigos* enemigos,
     Obstaculo& base = obstaculosBD.en(pos);
     const double v = fVelocidadSuelo();
     conducta::fDisparados(o, pos, obstaculosBD, bruvelo);
-    o.x = base.x - acumMov;
+    o.x = base.x - paso.acumMov;
     if (o.exist != Existencia::Fuera && o.empuje != 0) conducta::fEmpuje(o, bruvelo, v);
     if (o.papel == Papel::Secuencia) conducta::fSecuencia(o, base, acciones);
     conducta::fMovimiento(o, pos, acciones);
 
     if (o.exist == Existencia::Fuera &&
         reglas::fAparece(o.x, o.ancho, v, W, bruvelo.vueltaAtras, o.tipo == "check"))
-      fAparecer(o, bruvelo, acciones, hojas, alMolestar);
+      fAparecer(o, bruvelo, acciones, opciones.hojas, opciones.alMolestar);
     o.fColocar();
     // The finish starts in the first forward step that shows its post, once.
     if (o.tipo == "final" && o.exist != Existencia::Fuera && bruvelo.vueltaAtras == VueltaAtras::Jugando &&
         !obstaculosBD.finalIniciado && reglas::fEnPantallaAdelante(o.x, o.ancho, v, W))
-      fIniciarFinal(bruvelo, enemigos, obstaculosBD, acciones, canalEnemigo, cartel, particulas);
+      fIniciarFinal(paso);
 
     const bool poste = fEsPoste(o.tipo);
     if (poste && o.exist != Existencia::Fuera && bruvelo.vueltaAtras == VueltaAtras::Jugando && !inverso &&
@@ -384,15 +407,18 @@ ResultadoPaso fGenerarObstaculos(EstadoProta& bruvelo, const Enemigos* enemigos,
 
     if (o.exist != Existencia::Fuera && o.golpe != Golpe::Puntos &&
         reglas::fDesaparece(o.x, o.fAnchoGrupo(), W, bruvelo.vueltaAtras, inverso, o.tipo == "check")) {
-      fDesaparecer(o, base, acumMov);
+      fDesaparecer(o, base, paso.acumMov);
+      const std::vector<int>& check = curso.check;
       if (bruvelo.vueltaAtras == VueltaAtras::Jugando &&
           std::find(check.begin(), check.end(), pos) != check.end()) {
-        checks = pos;
+        paso.checks = pos;
         motor().log().line("    - CheckPoint = " + std::to_string(pos) + " [ Punto Retorno Alcanzado ]");
       }
     }
   }
-  return {true, acumMov, checks};
+  curso.acumMov = paso.acumMov;
+  curso.checks = paso.checks;
+  return true;
 }
 
 void fPararReactivarObstaculos(Obstaculos& obstaculos, bool pausar) {

@@ -12,6 +12,7 @@
 #include "gameplay/DatosNivel.hpp"
 #include "gameplay/EstadoProta.hpp"
 #include "gameplay/Obstaculo.hpp"
+#include "gameplay/Recorrido.hpp"
 #include "gameplay/Servicios.hpp"
 #include "gameplay/cTipos.hpp"
 
@@ -25,27 +26,25 @@ namespace gameplay {
 platform::GroupPtr fGenerarListaObstaculos(Obstaculos& obstaculos, ObstaculosBD& obstaculosBD,
                                            const DatosNivel& datos, const Catalogo& tipos);
 
-/// What a step gives back: always true (the callers go on to their collision step), the distance
-/// advanced and the current checkpoint.
-struct ResultadoPaso {
-  bool seguir = true;
-  double acumMov = 0;
-  int checks = 0;
+/// What a minigame hands its obstacle step besides its course and its callbacks. The last three are
+/// the reverse mode, the sets of the window figures and what a touched window calls, which no minigame
+/// of this edition passes.
+struct OpcionesPaso {
+  const Enemigos* enemigos = nullptr;  ///< the enemy the finish makes vanish, or none
+  int vidas = 0;  ///< the lives left, as the minigame counts them after its collision steps
+  platform::Channel canalEnemigo{};  ///< the enemy's loop the finish stops, or none
+  bool inverso = false;
+  const core::TablaSprites* hojas = nullptr;
+  std::function<void()> alMolestar{};
 };
 
-/// One obstacle step. `vidas` is the minigame's own count after its collision steps; `checks` the
-/// position in `obstaculos` of the current return post (0 before any post has scrolled out); `check`
-/// the positions of the "inicio" and "check" posts; `canalEnemigo` the enemy's loop (none: 0). The
-/// last three are the reverse mode, the sets of the window figures and what a touched window calls,
-/// which no minigame of this edition passes. Reads the globals `run`, `velocidadSuelo`, `ancho` and
-/// `alto`, and clears `run` when the last life is gone.
-ResultadoPaso fGenerarObstaculos(EstadoProta& bruvelo, const Enemigos* enemigos, int vidas, double acumMov,
-                                 int checks, const std::vector<int>& check, Obstaculos& obstaculos,
-                                 ObstaculosBD& obstaculosBD, iScroll& scrolls,
-                                 const AccionesMiniJuego& acciones, platform::Channel canalEnemigo,
-                                 iCartel& cartel, iParticulas& particulas, bool inverso = false,
-                                 const core::TablaSprites* hojas = nullptr,
-                                 std::function<void()> alMolestar = {});
+/// One obstacle step over `curso`: the course advances and its obstacles are placed, spawned and
+/// despawned, the checkpoints, the restart and the rewind after a mishap, the end of lives, the finish
+/// and the obstacles' own behaviours; the distance and the return post are written back into the
+/// course. Reads the globals `run`, `velocidadSuelo`, `ancho` and `alto`, and clears `run` when the
+/// last life is gone. Gives true, always: the callers go on to their collision step.
+bool fGenerarObstaculos(EstadoProta& bruvelo, Recorrido& curso, const AccionesMiniJuego& acciones,
+                        const OpcionesPaso& opciones);
 
 /// Pauses (true) or plays (false) the sprite of every obstacle on screen but holes and triggers; a
 /// sprite showing a still frame plays too.

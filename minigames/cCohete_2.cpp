@@ -9,6 +9,7 @@
 #include "gameplay/Comun.hpp"
 #include "gameplay/DatosNivel.hpp"
 #include "gameplay/Niveles.hpp"
+#include "gameplay/cGenerarObstaculos.hpp"
 #include "minigames/CoheteComun.hpp"
 #include "minigames/comun/MiniJuegoCapas.hpp"
 #include "minigames/comun/MiniJuegoCierre.hpp"
@@ -199,9 +200,9 @@ void cCohete_2::fPasoPrincipal() {
     bruvelo.cohete->play();
     curso.fPausarObstaculos(false);
   }
-  const gameplay::ResultadoPaso r = curso.fPasoObstaculos(bruvelo, nullptr, vidas, fAcciones(), {});
+  const bool seguir = gameplay::fGenerarObstaculos(bruvelo, curso, fAcciones(), {.vidas = vidas});
   if (bruvelo.final) bruvelo.poderVolar = false;
-  if (!r.seguir) return;
+  if (!seguir) return;
   fControlVuelo();
   if (bruvelo.jostiandose == 0 && bruvelo.vueltaAtras == VueltaAtras::Jugando && bruvelo.poderVolar &&
       ui->links.distanciaSinLetras.value_or(0) > 0)

@@ -6,6 +6,7 @@
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
 #include "gameplay/Niveles.hpp"
+#include "gameplay/cGenerarObstaculos.hpp"
 #include "minigames/comun/MiniJuegoCapas.hpp"
 #include "minigames/comun/MiniJuegoCierre.hpp"
 #include "minigames/comun/MiniJuegoPiezas.hpp"
@@ -340,7 +341,9 @@ gameplay::AccionesMiniJuego cCorrer::fAcciones() {
 }
 
 void cCorrer::fPasoObstaculos() {
-  curso.fPasoObstaculos(bruvelo, conEnemigo ? &enemigos.base : nullptr, vidas, fAcciones(), sonidoEnemigo);
+  gameplay::fGenerarObstaculos(
+      bruvelo, curso, fAcciones(),
+      {.enemigos = conEnemigo ? &enemigos.base : nullptr, .vidas = vidas, .canalEnemigo = sonidoEnemigo});
 }
 
 void cCorrer::fPasoColisiones() {

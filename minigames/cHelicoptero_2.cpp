@@ -5,6 +5,7 @@
 #include "core/Globals.hpp"
 #include "gameplay/Comun.hpp"
 #include "gameplay/Niveles.hpp"
+#include "gameplay/cGenerarObstaculos.hpp"
 #include "minigames/comun/MiniJuegoCapas.hpp"
 #include "minigames/comun/MiniJuegoCierre.hpp"
 #include "minigames/comun/MiniJuegoEfectos.hpp"
@@ -289,7 +290,7 @@ void cHelicoptero_2::fPasoPrincipal() {
 
 void cHelicoptero_2::fPasoObstaculos() {
   // No enemy, and no enemy loop for the finish to stop.
-  curso.fPasoObstaculos(bruvelo, nullptr, vidas, fAcciones(), platform::Channel{});
+  gameplay::fGenerarObstaculos(bruvelo, curso, fAcciones(), {.vidas = vidas});
   if (bruvelo.final) bruvelo.poderVolar = false;
 }
 

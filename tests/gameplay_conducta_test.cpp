@@ -253,13 +253,14 @@ TEST(GameplayVentanas, AWindowReactsToOneTouchOnceTheHeroStandsInPlace) {
   hojas.set("nivel_4_bruvelo", figuras);
   CorredorFalso c(1, {});
   int molestias = 0;
+  // A course of its own beside the runner's: the runner's build-time step spawns nothing of it.
+  juego_rig::RecorridoFalso ventana;
+  Obstaculos& obstaculos = ventana.obstaculos;
   DatosNivel d = {fElemento("ventana5", 400, 100, 140, 170)};
-  Obstaculos obstaculos;
-  ObstaculosBD bd;
-  fGenerarListaObstaculos(obstaculos, bd, d, cTipos::nuevo(*k.p.sprites()));
+  fGenerarListaObstaculos(obstaculos, ventana.obstaculosBD, d, cTipos::nuevo(*k.p.sprites()));
   core::G().velocidadSuelo = 0.5;  // at rest the step would schedule a restart
-  fGenerarObstaculos(c.bruvelo, nullptr, 3, 0, 0, {}, obstaculos, bd, *c.scrolls, c.fAcciones(), {}, c.cartel,
-                     c.particulas, false, &hojas, [&] { ++molestias; });
+  fGenerarObstaculos(c.bruvelo, ventana, c.fAcciones(),
+                     {.vidas = 3, .hojas = &hojas, .alMolestar = [&] { ++molestias; }});
   ASSERT_TRUE(obstaculos.en(1).vista && obstaculos.en(1).vista->figura);
   EXPECT_EQ(obstaculos.en(1).vista->grupo->child(2), obstaculos.en(1).vista->figura)
       << "no hitbox: the second child";

@@ -204,5 +204,27 @@ TEST(GameplayPaso, APostScrollingOutAtTheLeftBecomesTheReturnPoint) {
   EXPECT_EQ(r.checks, 0);
 }
 
+TEST(GameplayPaso, TheStepHandsBackTheDistanceItRanOnAndANudgeGivenMeanwhileDoesNotOutlastIt) {
+  // The fall the step itself starts (a hole met on the ground, the world at rest) nudges the course
+  // on 4 px from inside the step; the step ends on the distance it ran on, as the game's step returns.
+  Partida p;
+  p.cargar(juego_rig::fClavesCorrer(1));
+  CorredorFalso c(1, {fElemento("abejas", 600, 300, 128, 128)});
+  core::G().run = true;
+  core::G().velocidadSuelo = 0;
+  c.acumMov = 100;
+  c.bruvelo.caida = true;
+  gameplay::AccionesMiniJuego a = c.fAcciones();
+  int caidas = 0;
+  a.fBruveloAccion = [&](Accion accion, double, double, double) {
+    caidas += accion == Accion::Caida;
+    c.acumMov += 4;
+  };
+  fGenerarObstaculos(c.bruvelo, c, a, {.vidas = 3});
+  EXPECT_EQ(caidas, 1);
+  EXPECT_EQ(c.acumMov, 100);
+  EXPECT_EQ(c.obstaculos.en(1).x, 500) << "placed by the distance the step ran on";
+}
+
 }  // namespace
 }  // namespace gameplay

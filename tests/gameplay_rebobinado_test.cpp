@@ -199,8 +199,8 @@ TEST(GameplayFinal, TheFinishStartsWhenItsPostIsWithinAFramesAdvanceAndEndsThree
   EXPECT_EQ(k.p.lineas("[+] Nivel superado"),
             std::vector<std::string>{"[+] Nivel superado: OK [ Alcazando CheckPoint Final ]"});
   EXPECT_EQ(k.c->ui->pausa, std::vector<bool>{false});
-  ASSERT_EQ(k.c->cartel.carteles.size(), 1u);
-  const ParametrosCartel& letrero = k.c->cartel.carteles[0];
+  ASSERT_EQ(k.c->cartel->carteles.size(), 1u);
+  const ParametrosCartel& letrero = k.c->cartel->carteles[0];
   EXPECT_EQ(letrero.texto, "LO CONSEGUISTE!");
   EXPECT_EQ(letrero.tamano, 38);
   EXPECT_FALSE(letrero.aleatorioTamano);
@@ -216,8 +216,8 @@ TEST(GameplayFinal, TheFinishStartsWhenItsPostIsWithinAFramesAdvanceAndEndsThree
   EXPECT_FALSE(audio.isPlaying(k.c->canalEnemigo)) << "the enemy's loop stops";
   EXPECT_FALSE(k.c->enemigo.cuerpo->isVisible);
   EXPECT_FALSE(k.c->enemigo.sombra->isVisible);
-  ASSERT_EQ(k.c->particulas.explosiones.size(), 1u);
-  const ParametrosExplosion& humo = k.c->particulas.explosiones[0];
+  ASSERT_EQ(k.c->particulas->explosiones.size(), 1u);
+  const ParametrosExplosion& humo = k.c->particulas->explosiones[0];
   EXPECT_EQ(humo.x, 75);
   EXPECT_EQ(humo.y, 410);
   EXPECT_EQ(humo.numParticulas, 10);
@@ -249,7 +249,7 @@ TEST(GameplayFinal, WithoutAnEnemyOrWithTheSoundsOffTheFinishSkipsThem) {
   k.p.rig.step();
   EXPECT_TRUE(k.c->bruvelo.final);
   EXPECT_TRUE(audio.isPlaying(k.c->canalEnemigo)) << "with the sounds off the channel is left alone";
-  EXPECT_TRUE(k.c->particulas.explosiones.empty());
+  EXPECT_TRUE(k.c->particulas->explosiones.empty());
 }
 
 TEST(GameplayFinal, ARewindNeverStartsTheFinishAndItStartsOnceInTheForwardStepThatShowsItsPost) {

@@ -1,6 +1,7 @@
 #include "minigames/comun/MiniJuegoCurso.hpp"
 
 #include "gameplay/cColision.hpp"
+#include "gameplay/cGenerarObstaculos.hpp"
 #include "gameplay/cTipos.hpp"
 #include "minigames/comun/MiniJuegoCapas.hpp"
 #include "minigames/comun/MiniJuegoCierre.hpp"
@@ -16,21 +17,6 @@ bool Curso::fCrearObstaculos(const gameplay::DatosNivel& datos, const core::Tabl
   const gameplay::Catalogo tipos = gameplay::cTipos::nuevo(sprites);
   instancias = gameplay::fGenerarListaObstaculos(obstaculos, obstaculosBD, datos, tipos);
   return static_cast<bool>(instancias);
-}
-
-gameplay::ResultadoPaso Curso::fPasoObstaculos(gameplay::EstadoProta& bruvelo,
-                                               const gameplay::Enemigos* enemigos, int vidas,
-                                               const gameplay::AccionesMiniJuego& acciones,
-                                               platform::Channel canalEnemigo) {
-  const auto planos = scrolls;
-  const auto letreros = cartel;
-  const auto chispas = particulas;
-  const gameplay::ResultadoPaso r =
-      gameplay::fGenerarObstaculos(bruvelo, enemigos, vidas, acumMov, checks, check, obstaculos, obstaculosBD,
-                                   *planos, acciones, canalEnemigo, *letreros, *chispas);
-  acumMov = r.acumMov;
-  checks = r.checks;
-  return r;
 }
 
 int Curso::fPasoColisiones(bool centrado, gameplay::EstadoProta& bruvelo, int vidas,

@@ -1,32 +1,30 @@
 #pragma once
-// The course of a level-based scene (the runner, the rocket's flight, the helicopter): what its
-// obstacle step keeps between frames (the obstacle lists, the template group, the checkpoints, how far
-// the course has run and the current return post), the pieces it runs past (the planes, the signs,
-// the particles, the newspaper frame), and the share of the scene's build, main step, pause and
-// teardown that is the same in all three. Each scene holds one as its `curso` and calls these where
-// its own order puts them, for instance the runner:
+// The course of a level-based scene (the runner, the rocket's flight, the helicopter): the framework's
+// Recorrido, which the obstacle step takes as it is (the obstacle lists, the template group, the
+// checkpoints, how far the course has run and the current return post), over the scene's pieces (the
+// planes, the signs, the particles) and its newspaper frame, with the share of the scene's build, main
+// step, pause and teardown that is the same in all three. Each scene holds one as its `curso` and calls
+// these where its own order puts them, for instance the runner:
 //
-//   fAtributos:     curso.fCrearGeneradores();                  // the signs' raise, then the particles'
-//   fCargar_Nivel:  curso.check = fPuntosControl(datos); ... planes into curso.scrolls ...
-//                   curso.fondoPeriodico = fFondoPeriodico(); curso.fCrearObstaculos(datos, *sprites);
-//   main step:      curso.fPasoObstaculos(...); then curso.fPasoColisiones(...);
-//   pause edges:    curso.fPausarObstaculos(p); curso.fPausarCarteles(p);
-//   fDestructorClase:        curso.fQuitarPlantillas(); ... curso.fDetener(true);
-//   the opaque frame:        curso.fRetirarPeriodico(); ... its own pieces ...; curso.fRetirar(ui);
+//   fAtributos:        curso.fCrearGeneradores();  // the signs' raise, then the particles'
+//   fCargar_Nivel:     curso.check = fPuntosControl(datos); ... the planes into curso.scrolls ...
+//                      curso.fondoPeriodico = fFondoPeriodico(); curso.fCrearObstaculos(datos, *sprites);
+//   main step:         fGenerarObstaculos(bruvelo, curso, ...); then curso.fPasoColisiones(...);
+//   pause edges:       curso.fPausarObstaculos(p); curso.fPausarCarteles(p);
+//   fDestructorClase:  curso.fQuitarPlantillas(); ... curso.fDetener(true);
+//   the opaque frame:  curso.fRetirarPeriodico(); ... its own pieces ...; curso.fRetirar(ui);
 //
 // The course is owned by its scene and lives as long as it; the pieces' own frame handlers are under
 // their own tokens and go with their teardowns.
 
 #include <memory>
-#include <vector>
 
 #include "core/cGraficos.hpp"
 #include "gameplay/AccionesMiniJuego.hpp"
 #include "gameplay/DatosNivel.hpp"
 #include "gameplay/EstadoProta.hpp"
-#include "gameplay/Obstaculo.hpp"
+#include "gameplay/Recorrido.hpp"
 #include "gameplay/cCartel.hpp"
-#include "gameplay/cGenerarObstaculos.hpp"
 #include "gameplay/cParticulas.hpp"
 #include "gameplay/cScroll.hpp"
 #include "gameplay/cUI.hpp"
@@ -35,19 +33,16 @@
 
 namespace minigames {
 
-class Curso {
+class Curso : public gameplay::Recorrido {
  public:
-  gameplay::Obstaculos obstaculos;
-  gameplay::ObstaculosBD obstaculosBD;
-  platform::GroupPtr instancias;  ///< the hidden template sprites, one a kind
-  std::vector<int> check;         ///< the positions of the "inicio" and "check" posts
-  int checks = 0;                 ///< the current return post; 0 before any post has scrolled out
-  double acumMov = 0;             ///< how far the course has run, in px
-
   std::shared_ptr<gameplay::cScroll> scrolls;
   std::shared_ptr<gameplay::cCartel> cartel;
   std::shared_ptr<gameplay::cParticulas> particulas;
   platform::ImagePtr fondoPeriodico;
+
+  std::shared_ptr<gameplay::iScroll> fPlanos() const override { return scrolls; }
+  std::shared_ptr<gameplay::iCartel> fCarteles() const override { return cartel; }
+  std::shared_ptr<gameplay::iParticulas> fParticulas() const override { return particulas; }
 
   // ---- The build.
 
@@ -59,13 +54,8 @@ class Curso {
 
   // ---- Every running frame.
 
-  /// One obstacle step with the scene's callbacks, keeping the distance and the return post it gives.
-  /// The pieces are held for the call: the step may end the match, whose teardown lets the signs go.
-  gameplay::ResultadoPaso fPasoObstaculos(gameplay::EstadoProta& bruvelo, const gameplay::Enemigos* enemigos,
-                                          int vidas, const gameplay::AccionesMiniJuego& acciones,
-                                          platform::Channel canalEnemigo);
   /// One collision step (`centrado`, `modo` and `cohete` as fColision takes them); gives the lives it
-  /// leaves.
+  /// leaves. The planes are held for the call, as the obstacle step holds its pieces.
   int fPasoColisiones(bool centrado, gameplay::EstadoProta& bruvelo, int vidas,
                       const std::shared_ptr<gameplay::cUI>& ui, int modo,
                       const gameplay::AccionesMiniJuego& acciones, bool cohete = false);

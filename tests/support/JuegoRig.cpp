@@ -254,9 +254,8 @@ std::string fNombre(gameplay::Motivo m) {
 
 CorredorFalso::CorredorFalso(int fila_, const gameplay::DatosNivel& datos,
                              const gameplay::Catalogo& adicionales, double velocidad)
-    : fila(fila_), bruvelo(fHeroeCorredor(fila_)), vidas(core::G().vidas) {
+    : RecorridoFalso(velocidad), fila(fila_), bruvelo(fHeroeCorredor(fila_)), vidas(core::G().vidas) {
   check = gameplay::fPuntosControl(datos);
-  scrolls = std::make_unique<ScrollFalso>(velocidad);
   gameplay::Catalogo tipos = gameplay::cTipos::nuevo(*core::G().sprites->sprites);
   tipos.insert(tipos.end(), adicionales.begin(), adicionales.end());
   instancias = gameplay::fGenerarListaObstaculos(obstaculos, obstaculosBD, datos, tipos);
@@ -316,11 +315,9 @@ gameplay::AccionesMiniJuego CorredorFalso::fAcciones() {
 }
 
 void CorredorFalso::fPaso() {
-  const auto r = gameplay::fGenerarObstaculos(bruvelo, conEnemigo ? &enemigo : nullptr, vidas, acumMov,
-                                              checks, check, obstaculos, obstaculosBD, *scrolls, fAcciones(),
-                                              canalEnemigo, cartel, particulas);
-  acumMov = r.acumMov;
-  checks = r.checks;
+  gameplay::fGenerarObstaculos(
+      bruvelo, *this, fAcciones(),
+      {.enemigos = conEnemigo ? &enemigo : nullptr, .vidas = vidas, .canalEnemigo = canalEnemigo});
 }
 
 void CorredorFalso::fEmpezar() {

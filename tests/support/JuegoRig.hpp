@@ -15,6 +15,7 @@
 #include "gameplay/EstadoProta.hpp"
 #include "gameplay/MiniJuego.hpp"
 #include "gameplay/Obstaculo.hpp"
+#include "gameplay/Recorrido.hpp"
 #include "gameplay/Servicios.hpp"
 #include "gameplay/cTipos.hpp"
 #include "tests/support/FrameworkRig.hpp"
@@ -133,13 +134,29 @@ class JuegoFalso : public gameplay::iJuego {
   std::vector<gameplay::Motivo> motivos;
 };
 
-/// A runner reduced to what the framework asks of it: it builds its lists from the level data it is
-/// given, calls the obstacle step once while built, and from `fEmpezar` on runs its main step every
-/// frame after the scroller (the obstacle step while no mishap plays, then the collision step while
-/// collisions are on). Its mishap lasts `framesPercance` running frames and leaves the hero at his
-/// start, its restart rewinds and fades him in for 1000 ms, its teardown takes the first ending only
-/// and drops everything it registered.
-class CorredorFalso : public gameplay::MiniJuego {
+/// A course over stand-in pieces: the lists and counters the obstacle step advances, a scroller
+/// reduced to its ground plane (`velocidad` px a frame), and signs and particles that record what they
+/// are asked.
+class RecorridoFalso : public gameplay::Recorrido {
+ public:
+  explicit RecorridoFalso(double velocidad = 18) : scrolls(std::make_shared<ScrollFalso>(velocidad)) {}
+
+  std::shared_ptr<gameplay::iScroll> fPlanos() const override { return scrolls; }
+  std::shared_ptr<gameplay::iCartel> fCarteles() const override { return cartel; }
+  std::shared_ptr<gameplay::iParticulas> fParticulas() const override { return particulas; }
+
+  std::shared_ptr<ScrollFalso> scrolls;
+  std::shared_ptr<CartelFalso> cartel = std::make_shared<CartelFalso>();
+  std::shared_ptr<ParticulasFalsas> particulas = std::make_shared<ParticulasFalsas>();
+};
+
+/// A runner reduced to what the framework asks of it: its own course (over the stand-in pieces), whose
+/// lists it builds from the level data it is given, calls the obstacle step once while built, and from
+/// `fEmpezar` on runs its main step every frame after the scroller (the obstacle step while no mishap plays,
+/// then the collision step while collisions are on). Its mishap lasts `framesPercance` running frames and
+/// leaves the hero at his start, its restart rewinds and fades him in for 1000 ms, its teardown takes the
+/// first ending only and drops everything it registered.
+class CorredorFalso : public gameplay::MiniJuego, public RecorridoFalso {
  public:
   /// `adicionales`: rows of the test's own appended to the catalogue built from the loaded sets.
   CorredorFalso(int fila, const gameplay::DatosNivel& datos, const gameplay::Catalogo& adicionales = {},
@@ -157,19 +174,10 @@ class CorredorFalso : public gameplay::MiniJuego {
   gameplay::Enemigos enemigo;
   bool conEnemigo = false;
   platform::Channel canalEnemigo;
-  gameplay::Obstaculos obstaculos;
-  gameplay::ObstaculosBD obstaculosBD;
-  platform::GroupPtr instancias;
-  std::vector<int> check;
-  int checks = 0;
-  double acumMov = 0;
   int vidas;
   bool conColisiones = true;
   int framesPercance = 20;
-  std::unique_ptr<ScrollFalso> scrolls;
   std::shared_ptr<UIFalsa> ui = std::make_shared<UIFalsa>();
-  CartelFalso cartel;
-  ParticulasFalsas particulas;
   std::function<void(int)> fAnimPeces;
   /// "fBruveloAccion caida", "fRecomenzar true", "fDestructorClase pasado", ... in order.
   std::vector<std::string> eventos;
