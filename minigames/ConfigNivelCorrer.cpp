@@ -6,21 +6,26 @@ const std::vector<FilaCorrer>& fConfigNivelCorrer() {
   // clang-format off
   static const std::vector<FilaCorrer> filas = {
       {1, "correr_1", "ESCAPA DEL PULPITO!", 20, false, "dura", nullptr, nullptr, "nivel_1_bruvelo",
-       390, 340, 5, 5, "pulpo", -100, 170, "pesca", nullptr, 3,
+       390, 340, 5, 5, "pulpo", -100, 170, "pesca", nullptr,
+       false, {true, 0.1, "bv_caida_gorra"}, 3,
        {"bruvelo1", "obstaculos1", "suelo1", "pez", "pescador", "pulpo", "pulpo_agua", "agua_basura",
         "salpicadura"}},
       {2, "correr_2", "LOS PATOSSSSS!", -60, true, "blanda", "sombraBlanda", nullptr, "nivel_3_bruvelo",
-       370, 335, 5, 5, "patosGrandes", 25, 250, "aire_puro", "patos", 0,
+       370, 335, 5, 5, "patosGrandes", 25, 250, "aire_puro", "patos",
+       false, {true, 0.1, "bv_ups"}, 0,
        {"bruvelo3", "sombra_blanda", "obstaculos3", "obstaculos1", "vaca_burro", "patos_grande"}},
       {3, "correr_3", "QUE NO TE PILLE!!!", -40, true, "blanda", "sombraBlanda", "sombraBlanda",
-       "nivel_5_bruvelo", 325, 335, 5, 5, "policia", 25, 380, "aire_puro", nullptr, 1,
+       "nivel_5_bruvelo", 325, 335, 5, 5, "policia", 25, 380, "aire_puro", nullptr,
+       true, {true, 0.5, nullptr}, 1,
        {"bruvelo5", "sombra_blanda", "obstaculos5", "obstaculos4", "obstaculos3", "obstaculos1", "vaca_burro",
         "policia"}},
       {4, "correr_4", "CHUCHO!!!!", 20, true, "arena", "sombraBlanda", "sombraBlanda", "nivel_7_bruvelo",
-       325, 280, 5, 5, "nivel_7_obstaculos_decorativos", 75, 420, "playa", nullptr, 0,
+       325, 280, 5, 5, "nivel_7_obstaculos_decorativos", 75, 420, "playa", nullptr,
+       false, {false, 0.5, nullptr}, 0,
        {"bruvelo7", "sombra_blanda", "obstaculos7", "arena"}},
       {5, "correr_5", "NO ESTOY LOCOOOO!!", -40, true, "dura", "sombraDura", "sombraDura", "nivel_9_bruvelo",
-       325, 370, 5, 5, "robot", 75, 375, "calle", "robot", 0,
+       325, 370, 5, 5, "robot", 75, 375, "calle", "robot",
+       false, {false, 0.1, nullptr}, 0,
        {"bruvelo9", "sombra_dura", "obstaculos9", "obstaculos4", "robot"}},
   };
   // clang-format on
@@ -50,6 +55,12 @@ std::optional<core::Archivo> fBucleEnemigo(const core::BancoSonidos& banco, cons
   if (clave == "patos") return banco.correr.patos;
   if (clave == "robot") return banco.correr.robot;
   return std::nullopt;
+}
+
+core::Efecto fSonidoSalpicadura(const core::BancoSonidos& banco, const std::string& clave) {
+  if (clave == "bv_caida_gorra") return banco.correr.bv_caida_gorra;
+  if (clave == "bv_ups") return banco.general.bv_ups;
+  return nullptr;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "core/cGraficos.hpp"
 #include "core/cSonidos.hpp"
 #include "gameplay/cScroll.hpp"
+#include "minigames/ReglasCorrer.hpp"
 
 namespace minigames {
 
@@ -32,6 +33,8 @@ struct FilaCorrer {
   double enemigoX, enemigoY;
   const char* ambiente;             ///< `ost2`: a key of the bank's `ambientes`
   const char* sonidoEnemigo;        ///< a key of the bank's `correr`, or nullptr
+  bool pasosPoli;                   ///< the policeman's steps and whistles (row 3)
+  reglas::FilaCaida caida;          ///< how a fall into a hole plays on the row
   int tarjeta;                      ///< the card the match object builds it as; 0 none
   std::vector<std::string> claves;  ///< the row's own sprite keys, before the common ones
 };
@@ -47,6 +50,9 @@ const std::vector<std::string>& fClavesComunesCorrer();
 std::optional<core::Archivo> fAmbiente(const core::BancoSonidos& banco, const std::string& clave);
 /// A file of the bank's `correr` loops ("patos", "robot"), or nothing.
 std::optional<core::Archivo> fBucleEnemigo(const core::BancoSonidos& banco, const std::string& clave);
+/// The splash sound of a fall by its key ("bv_caida_gorra" of `correr`, "bv_ups" of `general`), or
+/// nothing.
+core::Efecto fSonidoSalpicadura(const core::BancoSonidos& banco, const std::string& clave);
 
 /// One plane as the runner hands it to `fCrearScrollesVarios`, bottom first; the last is the ground.
 struct PlanoCorrer {

@@ -1,5 +1,7 @@
 #include "minigames/ReglasCorrer.hpp"
 
+#include <algorithm>
+
 #include "core/cCalculos.hpp"
 
 namespace minigames::reglas {
@@ -115,6 +117,67 @@ void fLatigazo(double& x, double& angulo2) {
   }
   x = ola.resultado;
   angulo2 = ola.nuevoAngulo;
+}
+
+PasoCaida fPasoCaida(Caida& c, const FilaCaida& fila, Figura& heroe, double altura, double alto,
+                     double velocidadSuelo, bool enPercance) {
+  PasoCaida p;
+  if (++c.fotogramas == 1) {
+    p.empieza = true;
+    if (fila.gorra) {
+      Figura g;
+      g.x = heroe.x;
+      g.y = heroe.y - 50;
+      g.rotation = -45;
+      c.gorra = g;
+    }
+    return p;
+  }
+
+  if (c.giro > 0) {
+    if (c.gorra) c.gorra->rotation -= c.giro;
+    const double estirado = altura * (heroe.yScale - 1);
+    if (heroe.y - estirado / 2 <= alto) {
+      c.velocidad *= 3;
+      heroe.y += c.velocidad;
+      if (heroe.xScale > 0.2) {
+        heroe.xScale -= 0.1;
+        heroe.x += 1;
+      }
+      if (heroe.yScale < 2) heroe.yScale += 0.1;
+      heroe.alpha = std::max(0.0, heroe.alpha - fila.fundido);
+    } else {
+      heroe.alpha = 0;
+      if (fila.salpicadura && !c.salpicado) {
+        c.salpicado = true;
+        p.salpica = true;
+      }
+      if (!fila.gorra) {
+        c.giro = 0;
+      } else if (c.giro - 0.68 >= 0) {
+        c.giro -= 0.68;
+      } else {
+        c.giro = 0;
+        p.humo = true;
+      }
+    }
+    if (c.gorra && c.gorra->rotation < -360) c.gorra->rotation += 360;
+    return p;
+  }
+
+  if (!fila.gorra) {
+    p.finHeroe = p.fin = true;
+    return p;
+  }
+  if (c.gorra) {
+    c.gorra->y += 100;
+    if (c.gorra->y > alto - 250) {
+      p.finHeroe = enPercance;  // the first such frame
+      c.gorra->x += velocidadSuelo;
+    }
+  }
+  p.fin = !c.gorra || c.gorra->y > alto;
+  return p;
 }
 
 std::optional<double> fFundido(double alpha, double paso) {

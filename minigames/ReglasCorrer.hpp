@@ -91,6 +91,47 @@ void fLatigazo(double& x, double& angulo2);
 
 // --- the mishaps -------------------------------------------------------------------------------------
 
+/// The row's switches of a fall into a hole (`FilaCorrer::caida`).
+struct FilaCaida {
+  bool gorra;               ///< the hero's cap flies off, spins down and drops (rows 1 to 3)
+  double fundido;           ///< the alpha the falling hero loses a frame: 0.5 on rows 3 and 4, else 0.1
+  const char* salpicadura;  ///< the splash's sound once he has left the screen (rows 1 and 2), or none
+};
+/// What a fall moves, as plain numbers: the hero's group, and the cap once it flies.
+struct Figura {
+  double x = 0, y = 0;
+  double xScale = 1, yScale = 1;
+  double alpha = 1;
+  double rotation = 0;
+};
+/// A fall's counters from its first frame, and the cap.
+struct Caida {
+  int fotogramas = 0;
+  double giro = 50;      ///< the cap's spin, degrees a frame; 0 once it has run out
+  double velocidad = 1;  ///< the hero's drop, px a frame; it triples every frame
+  bool salpicado = false;
+  std::optional<Figura> gorra;
+};
+/// What one running frame of a fall asks of the runner besides the numbers it moves.
+struct PasoCaida {
+  bool empieza = false;  ///< the first frame: "agujero_estirado", the hole's sound, and the cap's sprite
+  bool salpica = false;  ///< the hero has left the screen: the splash and its sound, once
+  bool humo = false;     ///< the cap's spin has run out: two puffs of smoke leave the cap
+  /// The fall is over for the hero: `jostiandose` 0, `caida` false, the hero hidden; on rows with a cap
+  /// he also goes back to his safe x with his shadow hidden, while the cap drops on.
+  bool finHeroe = false;
+  /// The fall's handler goes, with the cap; on rows without one the rewind loop sounds again.
+  bool fin = false;
+};
+/// One running frame of a fall on a row with the switches `fila`: the hero (group `heroe`, `altura` high
+/// before the stretch) drops ever faster while his y, less half of what the stretch adds, stays within
+/// `alto`, narrowing by 0.1 (and 1 px right) to 0.2, stretching by 0.1 to 2 and fading; once he has left
+/// the screen the cap's spin falls by 0.68 a frame to 0, and then the cap drops 100 px a frame, moving
+/// on with the ground (`velocidadSuelo`) once it is below `alto` - 250. `enPercance`: the hero's mishap
+/// still plays. On a row without a cap the fall ends as soon as the hero has left the screen.
+PasoCaida fPasoCaida(Caida& c, const FilaCaida& fila, Figura& heroe, double altura, double alto,
+                     double velocidadSuelo, bool enPercance);
+
 /// A fade by `paso` a frame: the new alpha, or nothing on the frame it would fall below 0.
 std::optional<double> fFundido(double alpha, double paso);
 

@@ -145,7 +145,7 @@ void cCorrer::fBucles() {
   const auto ambiente = fAmbiente(b, fila->ambiente);
   b.ost2 = ambiente ? core::cAudio::fReproducirSonido(*ambiente, fEnBucle(), true) : platform::Channel{};
   // The policeman's steps and whistles (row 3; the dog of row 4 has no sheet in this edition).
-  if (nivel == 3) m_vida.fCadaFrame([this] { fPasoPoli(); });
+  if (fila->pasosPoli) m_vida.fCadaFrame([this] { fPasoPoli(); });
   if (fila->sonidoEnemigo) {
     if (const auto bucle = fBucleEnemigo(b, fila->sonidoEnemigo)) {
       sonidoEnemigo = core::cAudio::fReproducirSonido(*bucle, fEnBucle(), false);

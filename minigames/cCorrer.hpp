@@ -166,6 +166,8 @@ class cCorrer : public gameplay::MiniJuego, public std::enable_shared_from_this<
   void fComunPercance();
   void fCaida();
   void fPasoCaida();
+  /// The splash once the falling hero has left the screen, on the rows by the water.
+  void fSalpicar();
   void fHumoGorra();
   void fColision();
   void fGolpeEtapaUno();
@@ -195,10 +197,9 @@ class cCorrer : public gameplay::MiniJuego, public std::enable_shared_from_this<
   platform::HandlerId m_animEnemigo;
   platform::HandlerId m_percance;
   platform::TweenId m_fundidoHeroe, m_fundidoSombra;
-  // The fall's and the hit's counters.
+  reglas::Caida m_caida;  ///< the fall's counters and the cap
+  // The hit's counters.
   int m_fotogramas = 0;
-  double m_giro = 0, m_velocidadCaida = 1;
-  bool m_salpicado = false;
   int m_poses = 0;
   std::unique_ptr<core::BancoSonidos> m_bancoVacio;  ///< when the game has no sound bank
 };

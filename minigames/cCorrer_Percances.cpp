@@ -53,10 +53,7 @@ void cCorrer::fComunPercance() {
 void cCorrer::fCaida() {
   bruvelo.sprite->pause();
   if (bruvelo.sombra) bruvelo.sombra->isVisible = false;
-  m_fotogramas = 0;
-  m_giro = 50;
-  m_velocidadCaida = 1;
-  m_salpicado = false;
+  m_caida = reglas::Caida{};
   m_percance = m_vida.fCadaFrame([this] { fPasoCaida(); });
 }
 
@@ -65,93 +62,59 @@ void cCorrer::fPasoCaida() {
   if (!g.run) return;
   HeroeCorredor& b = bruvelo;
   platform::Group& heroe = *b.grupo;
-  const bool conGorra = nivel <= 3;
-  if (++m_fotogramas == 1) {
+  reglas::Figura figura{heroe.x, heroe.y, heroe.xScale, heroe.yScale, heroe.alpha, heroe.rotation};
+  const reglas::PasoCaida p = reglas::fPasoCaida(m_caida, fila->caida, figura, heroe.height(), g.alto,
+                                                 g.velocidadSuelo.value_or(0), b.jostiandose == 1);
+  heroe.x = figura.x;
+  heroe.y = figura.y;
+  heroe.xScale = figura.xScale;
+  heroe.yScale = figura.yScale;
+  heroe.alpha = figura.alpha;
+  if (p.empieza) {
     b.sprite->prepare("agujero_estirado");
-    if (conGorra) {
-      gorra = motor().display().newSprite(nullptr, (*sprites)[fila->spritesD]);
-      gorra->prepare("gorra");
-      gorra->x = heroe.x;
-      gorra->y = heroe.y - 50;
-      gorra->rotation = -45;
-    }
-    fSonar(sonidos->correr.bv_caida_agujero);
-    return;
+    if (m_caida.gorra) gorra = motor().display().newSprite(nullptr, (*sprites)[fila->spritesD]);
+    if (gorra) gorra->prepare("gorra");
   }
-
-  if (m_giro > 0) {
-    if (conGorra && gorra) gorra->rotation -= m_giro;
-    const double estirado = heroe.height() * (heroe.yScale - 1);
-    if (heroe.y - estirado / 2 <= g.alto) {
-      m_velocidadCaida *= 3;
-      heroe.y += m_velocidadCaida;
-      if (heroe.xScale > 0.2) {
-        heroe.xScale -= 0.1;
-        heroe.x += 1;
-      }
-      if (heroe.yScale < 2) heroe.yScale += 0.1;
-      heroe.alpha = std::max(0.0, heroe.alpha - ((nivel == 3 || nivel == 4) ? 0.5 : 0.1));
-    } else {
-      heroe.alpha = 0;
-      if ((nivel == 1 || nivel == 2) && !m_salpicado) {
-        m_salpicado = true;
-        fSonar(nivel == 1 ? sonidos->correr.bv_caida_gorra : sonidos->general.bv_ups);
-        if (const auto set = (*sprites)["efecto_salpicadura"]) {
-          salpicadura = motor().display().newSprite(nullptr, set);
-          salpicadura->prepare("salpicadura");
-          salpicadura->x = heroe.x;
-          salpicadura->y = g.alto - salpicadura->height();
-          salpicadura->play();
-          m_vidaEscena.fAlSprite(salpicadura, [this](const platform::SpriteEvent& ev) {
-            if (ev.phase != platform::SpritePhase::Ended || !salpicadura) return;
-            salpicadura->removeSelf();
-            salpicadura.reset();
-          });
-        }
-      }
-      if (conGorra) {
-        if (m_giro - 0.68 >= 0) {
-          m_giro -= 0.68;
-        } else {
-          m_giro = 0;
-          fHumoGorra();
-        }
-      } else {
-        m_giro = 0;
-      }
-    }
-    if (conGorra && gorra && gorra->rotation < -360) gorra->rotation += 360;
-    return;
+  if (gorra && m_caida.gorra) {
+    gorra->x = m_caida.gorra->x;
+    gorra->y = m_caida.gorra->y;
+    gorra->rotation = m_caida.gorra->rotation;
   }
-
-  if (!conGorra) {
+  if (p.empieza) fSonar(sonidos->correr.bv_caida_agujero);
+  if (p.salpica) fSalpicar();
+  if (p.humo) fHumoGorra();
+  if (p.finHeroe) {
     b.jostiandose = 0;
     b.caida = false;
     heroe.isVisible = false;
-    motor().removeFrameHandler(m_percance);
-    m_percance = {};
-    if (g.sonidos) motor().audio().resume(sonidos->rebobionado);
-    return;
-  }
-  if (gorra) {
-    gorra->y += 100;
-    if (gorra->y > g.alto - 250) {
-      if (b.jostiandose == 1) {  // the first such frame: the fall is over for the hero
-        b.jostiandose = 0;
-        b.caida = false;
-        heroe.isVisible = false;
-        if (fila->sombra && b.sombra) b.sombra->isVisible = false;
-        heroe.x = b.xSecur;
-      }
-      gorra->x += g.velocidadSuelo.value_or(0);
+    if (fila->caida.gorra) {
+      if (fila->sombra && b.sombra) b.sombra->isVisible = false;
+      heroe.x = b.xSecur;
     }
   }
-  if (!gorra || gorra->y > g.alto) {
-    motor().removeFrameHandler(m_percance);
-    m_percance = {};
-    if (gorra) gorra->removeSelf();
-    gorra.reset();
-  }
+  if (!p.fin) return;
+  motor().removeFrameHandler(m_percance);
+  m_percance = {};
+  if (gorra) gorra->removeSelf();
+  gorra.reset();
+  if (!fila->caida.gorra && g.sonidos) motor().audio().resume(sonidos->rebobionado);
+}
+
+void cCorrer::fSalpicar() {
+  platform::Group& heroe = *bruvelo.grupo;
+  fSonar(fSonidoSalpicadura(*sonidos, fila->caida.salpicadura));
+  const auto set = (*sprites)["efecto_salpicadura"];
+  if (!set) return;
+  salpicadura = motor().display().newSprite(nullptr, set);
+  salpicadura->prepare("salpicadura");
+  salpicadura->x = heroe.x;
+  salpicadura->y = core::G().alto - salpicadura->height();
+  salpicadura->play();
+  m_vidaEscena.fAlSprite(salpicadura, [this](const platform::SpriteEvent& ev) {
+    if (ev.phase != platform::SpritePhase::Ended || !salpicadura) return;
+    salpicadura->removeSelf();
+    salpicadura.reset();
+  });
 }
 
 void cCorrer::fHumoGorra() {

@@ -17,6 +17,8 @@
 #include "gameplay/cTipos.hpp"
 #include "menus/cMenu.hpp"
 #include "menus/cMenu_2.hpp"
+#include "minigames/ConfigNivelCorrer.hpp"
+#include "minigames/ReglasCorrer.hpp"
 #include "minigames/cCorrer.hpp"
 #include "minigames/comun/MiniJuegoCierre.hpp"
 #include "minigames/comun/MiniJuegoPiezas.hpp"
@@ -194,6 +196,66 @@ TEST(MinijuegosPercances, BeforeTheFirstCheckpointTheWindowOfCollisionsRewindsTo
 }
 
 // --- the fall ---------------------------------------------------------------------------------------
+
+// The fall as the rule plays it on each row's switches, with the hero 200 px high at y 440 and the
+// world at rest but for the ground speed the cap moves on with: on every row he drops 3, 9, 27, 81 and
+// 243 px and has left the screen on frame 7; where the row throws the cap its spin runs out 73 frames
+// later, the cap drops 100 px a frame from 390 and the fall is over for the hero on the first frame it
+// is below 390; without a cap it is over on the frame after he has left.
+struct CaidaCase {
+  const char* why;
+  int fila;
+  int transparente;    ///< the first frame the hero's alpha is 0
+  int salpica;         ///< the splash's frame; 0 none
+  int humo;            ///< the frame the cap's smoke leaves; 0 no cap
+  int finHeroe;        ///< the frame the fall is over for the hero
+  int fin;             ///< the frame the fall's handler goes
+  double derivaGorra;  ///< how far the cap has moved on with the ground by then
+};
+constexpr CaidaCase kCaidas[] = {
+    {"the waterside fades over the fall and splashes as he leaves", 1, 7, 7, 80, 81, 83, 54},
+    {"the ducks' row splashes too", 2, 7, 7, 80, 81, 83, 54},
+    {"the prison fades in two frames and has no splash", 3, 3, 0, 80, 81, 83, 54},
+    {"the beach throws no cap: over on the frame after he has left", 4, 3, 0, 0, 8, 8, 0},
+    {"the street neither", 5, 7, 0, 0, 8, 8, 0},
+};
+
+TEST(MinijuegosPercances, TheFallRuleSwallowsTheHeroAndSpinsTheCapOffByTheRowsSwitches) {
+  for (const auto& k : kCaidas) {
+    SCOPED_TRACE(k.why);
+    const minigames::FilaCorrer* fila = minigames::fFilaCorrer(k.fila);
+    ASSERT_TRUE(fila);
+    minigames::reglas::Caida caida;
+    minigames::reglas::Figura heroe{390, 440, 1, 1, 1, 0};
+    int transparente = 0, salpica = 0, humo = 0, finHeroe = 0, fin = 0, empieza = 0;
+    for (int f = 1; f <= 200 && !fin; ++f) {
+      const auto p = minigames::reglas::fPasoCaida(caida, fila->caida, heroe, 200, 640, 18, !finHeroe);
+      if (p.empieza) empieza = f;
+      if (!transparente && heroe.alpha == 0) transparente = f;
+      if (p.salpica) salpica = salpica ? -1 : f;  // once
+      if (p.humo) humo = humo ? -1 : f;
+      if (p.finHeroe) finHeroe = finHeroe ? -1 : f;
+      if (p.fin) fin = f;
+      if (caida.gorra) {
+        EXPECT_GE(caida.gorra->rotation, -360) << "on frame " << f;
+      }
+    }
+    EXPECT_EQ(empieza, 1);
+    EXPECT_EQ(transparente, k.transparente);
+    EXPECT_EQ(salpica, k.salpica);
+    EXPECT_EQ(humo, k.humo);
+    EXPECT_EQ(finHeroe, k.finHeroe);
+    EXPECT_EQ(fin, k.fin);
+    EXPECT_EQ(caida.gorra.has_value(), fila->caida.gorra);
+    if (caida.gorra) {
+      EXPECT_EQ(caida.gorra->x, 390 + k.derivaGorra);
+    }
+    EXPECT_EQ(heroe.x, 395) << "1 px right at each narrowing step, to 0.5 wide by the time he has left";
+    EXPECT_NEAR(heroe.xScale, 0.5, 1e-9);
+    EXPECT_NEAR(heroe.yScale, 1.5, 1e-9);
+    EXPECT_EQ(heroe.y, 440 + 3 + 9 + 27 + 81 + 243);
+  }
+}
 
 TEST(MinijuegosPercances, TheFallSwallowsTheHeroSpinsTheCapOffAndSplashesOnlyByTheWater) {
   for (const char* clave : {"correr", "carcel"}) {
