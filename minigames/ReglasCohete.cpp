@@ -94,6 +94,48 @@ Desplazamiento fPasoDespegue() {
   return {60 * std::abs(std::cos(a)), -60 * std::sin(a)};
 }
 
+AccionLanzamiento SecuenciaLanzamiento::fPaso() {
+  if (esperando) return AccionLanzamiento::Nada;
+  switch (fase) {
+    case 1:
+      esperando = true;
+      return AccionLanzamiento::Mecha;
+    case 2:
+      fase = 3;
+      return AccionLanzamiento::Encendido;
+    case 3:
+      esperando = true;
+      return AccionLanzamiento::Elevacion;
+    case 4:
+      if (++cuenta == 14) {
+        cuenta = 0;
+        fase = 5;
+      }
+      return AccionLanzamiento::Temblor;
+    case 5:
+      fase = 6;
+      return AccionLanzamiento::Combustion;
+    case 6:
+      fase = 7;
+      return AccionLanzamiento::Humo;
+    case 7:
+      if (++cuenta < 20) return AccionLanzamiento::Nada;
+      cuenta = 0;
+      esperando = true;
+      return AccionLanzamiento::Estallido;
+    case 8:
+      fase = 9;
+      return AccionLanzamiento::Despegue;
+    default:
+      return AccionLanzamiento::Vuelo;
+  }
+}
+
+void SecuenciaLanzamiento::fFinEspera() {
+  esperando = false;
+  ++fase;
+}
+
 CaidaEmpinada::Paso CaidaEmpinada::fBucle() {
   const double dx = vx, dy = vy;
   if (vx - 4 > 5) {

@@ -76,6 +76,34 @@ struct Desplazamiento {
 };
 Desplazamiento fPasoDespegue();
 
+/// What one running frame of the launch sequence does, by its phase: the fuse burns, the engine lights,
+/// the rocket lifts, the rocket shakes (14 frames), the burn, the smoke, the build-up's blast (after 20
+/// frames), the take-off, and from then on a step of the flight or the crash. The fuse, the lift and
+/// the blast wait for the end of their sprite's sequence; while one waits, and while the build-up
+/// counts, nothing happens.
+enum class AccionLanzamiento {
+  Nada,
+  Mecha,
+  Encendido,
+  Elevacion,
+  Temblor,
+  Combustion,
+  Humo,
+  Estallido,
+  Despegue,
+  Vuelo,
+};
+/// The launch sequence's phase (1 to 9) and counters, from the second touch.
+struct SecuenciaLanzamiento {
+  int fase = 1;
+  int cuenta = 0;
+  bool esperando = false;  ///< a sprite's sequence is to end first
+  /// This frame's action; moves the sequence on.
+  AccionLanzamiento fPaso();
+  /// The sprite the phase waited for has ended: the next phase follows.
+  void fFinEspera();
+};
+
 /// The launch too steep: a loop that turns the rocket over, then a glide into the lake.
 struct CaidaEmpinada {
   double vx = 40, vy = -40, giro = 5;

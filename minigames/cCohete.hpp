@@ -145,9 +145,7 @@ class cCohete : public gameplay::MiniJuego, public std::enable_shared_from_this<
   // The launch sequence's state.
   struct Lanzar {
     std::optional<int> tipo;
-    int fase = 1;
-    int cuenta = 0;
-    bool esperando = false;
+    SecuenciaLanzamiento secuencia;
   } m_lanzar;
   int m_cuentaEstela = 0;
   std::vector<platform::SpritePtr> m_salpicaduras;  ///< the splashes still playing

@@ -63,19 +63,17 @@ double fRadianes(double grados) {
 // ---- The launch sequence.
 
 void cCohete::fSecuenciaLanzamiento(std::optional<int> tipo) {
-  m_lanzar = {tipo, 1, 0, false};
+  m_lanzar = {tipo, {}};
   m_lanzamiento = fRegistrar([this] { fFaseLanzamiento(); });
 }
 
 void cCohete::fEsperarFin(const platform::SpritePtr& sprite) {
-  m_lanzar.esperando = true;
   auto id = std::make_shared<platform::ListenerId>();
   std::weak_ptr<platform::Sprite> s = sprite;
   *id = m_vida.fAlSprite(sprite, [this, id, s](const platform::SpriteEvent& e) {
     if (e.phase != platform::SpritePhase::Ended) return;
     if (auto sp = s.lock()) sp->removeSpriteListener(*id);
-    m_lanzar.esperando = false;
-    ++m_lanzar.fase;
+    m_lanzar.secuencia.fFinEspera();
   });
 }
 
@@ -88,57 +86,49 @@ void cCohete::fFaseLanzamiento() {
     fCambiarEscena(2, potencia.value_or(0), desviacion);
     return;
   }
-  if (m_lanzar.esperando) return;
   const core::BancoSonidos* b = sonidos;
-  Lanzar& l = m_lanzar;
-  switch (l.fase) {
-    case 1:  // the fuse
-      if (b && l.tipo) fEfecto(b->cohete.contador_error);
+  const std::optional<int> tipo = m_lanzar.tipo;
+  switch (m_lanzar.secuencia.fPaso()) {
+    case AccionLanzamiento::Nada:
+      break;
+    case AccionLanzamiento::Mecha:
+      if (b && tipo) fEfecto(b->cohete.contador_error);
       if (b) fEfecto(b->cohete.mecha);
       bruvelo.mecha->prepare("mecha_entera");
       bruvelo.mecha->play();
       fEsperarFin(bruvelo.mecha);
       break;
-    case 2:  // ignition
+    case AccionLanzamiento::Encendido:
       bruvelo.mecha->isVisible = false;
       bruvelo.bruvelo->prepare("bv_sin_cohete_salida");
       bruvelo.cohete->isVisible = true;
-      l.fase = 3;
       break;
-    case 3:  // lift
+    case AccionLanzamiento::Elevacion:
       bruvelo.cohete->prepare("cohete_animacion_1");
       bruvelo.cohete->play();
-      if (b) fEfecto(l.tipo == 90 ? b->cohete.vuelo_largo : b->cohete.vuelo_corto);
+      if (b) fEfecto(tipo == 90 ? b->cohete.vuelo_largo : b->cohete.vuelo_corto);
       fEsperarFin(bruvelo.cohete);
       break;
-    case 4: {  // the shake
+    case AccionLanzamiento::Temblor: {
       fVibrar();
       const Temblor t = fTemblor(bruvelo.angulo);
       grupo.x += t.dx;
       grupo.y += t.dy;
       bruvelo.angulo = t.angulo;
-      if (++l.cuenta == 14) {
-        l.cuenta = 0;
-        l.fase = 5;
-      }
       break;
     }
-    case 5:  // the burn
+    case AccionLanzamiento::Combustion:
       bruvelo.cohete->prepare("cohete_animacion_2");
       bruvelo.cohete->setFrame(2);
       bruvelo.cohete->play();
-      l.fase = 6;
       break;
-    case 6:  // the smoke
+    case AccionLanzamiento::Humo:
       bruvelo.humo->isVisible = true;
       bruvelo.humo->alpha = 0.3;
       bruvelo.humo->play();
-      l.fase = 7;
       break;
-    case 7:  // the build-up
-      if (++l.cuenta < 20) break;
-      l.cuenta = 0;
-      if (b && !l.tipo) core::cAudio::fReproducirEfecto(b->cohete.salida, true, true);
+    case AccionLanzamiento::Estallido:
+      if (b && !tipo) core::cAudio::fReproducirEfecto(b->cohete.salida, true, true);
       bruvelo.cohete->prepare("cohete_animacion_3");
       bruvelo.cohete->setFrame(5);
       bruvelo.cohete->play();
@@ -147,21 +137,20 @@ void cCohete::fFaseLanzamiento() {
       bruvelo.humo->play();
       fEsperarFin(bruvelo.humo);
       break;
-    case 8:  // take-off
+    case AccionLanzamiento::Despegue:
       fVibrar();
       bruvelo.bruvelo->prepare("bv_propulsion");
       bruvelo.bruvelo->play();
       bruvelo.humo->isVisible = false;
-      l.fase = 9;
       break;
-    default:  // the flight, or the crash
-      if (!l.tipo) {
+    case AccionLanzamiento::Vuelo:
+      if (!tipo) {
         const Desplazamiento d = fPasoDespegue();
         grupo.x += d.dx;
         grupo.y += d.dy;
         break;
       }
-      if (*l.tipo == 90)
+      if (*tipo == 90)
         fLanzamientoNulo90();
       else
         fLanzamientoNulo0();

@@ -141,6 +141,43 @@ TEST(CoheteReglas, TheShakeStaysWithinTwoPixelsAndItsAngleComesBackEveryTwelveFr
   EXPECT_NEAR(d.dy, -42.43, 0.01);
 }
 
+TEST(CoheteReglas, TheLaunchSequenceRunsItsNinePhasesWaitingForItsSpritesAndCountingItsFrames) {
+  // The fuse ends 4 frames after it was lit, the lift 3 after it began, the blast 5 after it went.
+  using enum minigames::AccionLanzamiento;
+  struct Tramo {
+    const char* why;
+    minigames::AccionLanzamiento accion;
+    int frames;
+    bool termina;  ///< the sprite the phase waits for ends on the last of these frames
+  };
+  const Tramo tramos[] = {
+      {"the fuse is lit once", Mecha, 1, false},
+      {"and nothing moves while it burns", Nada, 4, true},
+      {"the engine lights on the next frame", Encendido, 1, false},
+      {"the rocket lifts on the one after", Elevacion, 1, false},
+      {"and nothing moves while it lifts", Nada, 3, true},
+      {"fourteen frames of shaking", Temblor, 14, false},
+      {"the burn", Combustion, 1, false},
+      {"the smoke", Humo, 1, false},
+      {"the build-up counts nineteen frames", Nada, 19, false},
+      {"and blasts on the twentieth", Estallido, 1, false},
+      {"nothing moves while the blast plays", Nada, 5, true},
+      {"the take-off", Despegue, 1, false},
+      {"then the flight, every frame", Vuelo, 3, false},
+  };
+  minigames::SecuenciaLanzamiento s;
+  int frame = 0;
+  for (const Tramo& t : tramos) {
+    SCOPED_TRACE(t.why);
+    for (int i = 1; i <= t.frames; ++i) {
+      ++frame;
+      EXPECT_EQ(s.fPaso(), t.accion) << "frame " << frame;
+      if (t.termina && i == t.frames) s.fFinEspera();
+    }
+  }
+  EXPECT_EQ(s.fase, 9);
+}
+
 TEST(CoheteReglas, TheSteepCrashGlidesFromItsTwentyFifthFrameAndTheFlatOneLandsOnItsEleventh) {
   CaidaEmpinada empinada;
   double rotacion = 0;
