@@ -64,13 +64,36 @@ platform::SpritePtr cUI::fIcono(const char* set, const char* secuencia) {
   return s;
 }
 
+cUI::Disposicion cUI::fDisposicion(const std::string& modo) {
+  if (modo == "helicoptero") return Disposicion::Helicoptero;
+  if (modo == "disparos") return Disposicion::Disparos;
+  if (modo == "notas") return Disposicion::Notas;
+  if (modo == "paseo") return Disposicion::Paseo;
+  return Disposicion::Ninguna;
+}
+
 void cUI::fCargarInterfaz(const std::string& modo, std::optional<double> tiempo) {
   if (m_cargada || m_destruida) return;
   m_cargada = true;
-  LinksUI& l = links;
+  const Disposicion d = fDisposicion(modo);
+  const bool objetivos = d == Disposicion::Disparos || d == Disposicion::Notas;
   double cursor = core::G().ancho;  // moves left as the top-right row is built
+  fBotonPausa(cursor);
+  if (vidas) {
+    fContadores(cursor, d == Disposicion::Paseo);
+    if (gasolina) fIndicadorGasolina();
+    if (cohete) fDistanciaYVelocidad();
+  }
+  fTitulos();
+  if (tiempo) fReloj(*tiempo);
+  if (objetivos) fObjetivos(d == Disposicion::Notas);
+  ui->y = 2;
+  fPrepararFundido(d, tiempo.has_value());
+}
 
-  // The pause button, dim and inert until the minigame switches it on.
+void cUI::fBotonPausa(double& cursor) {
+  // Dim and inert until the minigame switches it on.
+  LinksUI& l = links;
   l.pausa = fTexto("PAUSA", 42, "rojoBruvelo", 210, -19);
   m_pausaGrupo = fGrupo(l.pausa);
   cursor -= m_pausaGrupo->width() + 16;
@@ -83,106 +106,119 @@ void cUI::fCargarInterfaz(const std::string& modo, std::optional<double> tiempo)
     fPulsacionPausa();
     return true;
   });
+}
 
-  if (vidas) {
-    auto icono = [&](const char* secuencia) {
-      auto s = fIcono("varios", secuencia);
-      cursor -= s->width();
-      s->x = cursor;
-      s->y = 22;
-      return s;
-    };
-    auto contador = [&](const std::string& texto) {
-      auto t = fTexto(texto, 32, "negro", 220, -10);
-      cursor -= fGrupo(t)->width() + 15;
-      fGrupo(t)->x = cursor;
-      return t;
-    };
-    l.vidas_icono = icono("cabecita");
-    l.vidas_texto = contador(core::formatear(*vidas, 2));
-    if (monedas) {
-      l.monedas_icono = icono("moneda");
-      l.monedas_texto = contador("00");
-    }
-    l.puntos = fTexto("0000", 42, "rojoBruvelo", 220, -19);
-    cursor -= fGrupo(l.puntos)->width() + 15;
-    fGrupo(l.puntos)->x = monedas ? cursor + 5 : cursor - 80;
-    if (modo == "paseo") l.puntos->isVisible = false;
-
-    if (gasolina) {
-      const char* set = cohete ? "cohete" : "motor";
-      l.gasolina_marco = fIcono(set, set);
-      l.gasolina_marco->play();
-      l.gasolina_mascara = fIcono(set, "gasolina");
-      l.gasolina_mascara->setMask(core::plataforma().display().newMask(
-          cohete ? "interfaz/gasolina_2_mask.png" : "interfaz/gasolina_mask.png"));
-      l.gasolina_mascara->maskX = 0;  // a full tank
-      for (const auto& s : {l.gasolina_marco, l.gasolina_mascara}) {
-        s->x = 116;
-        s->y = 24;
-        s->alpha = 0;
-      }
-    }
-    if (cohete) {
-      auto distancia = fTexto("0m.", 42, "rojoBruvelo", 110, 80, true);
-      fGrupo(distancia)->x = core::G().ancho * 0.5 - 120;
-      fGrupo(distancia)->isVisible = false;
-      l.distancia = LinksUI::Distancia{fGrupo(distancia), 0};
-      l.distanciaSinLetras = 0;
-      l.velocidad = fTexto("0km/h", 42, "rojoBruvelo", 110, 80, true);
-      fGrupo(l.velocidad)->x = core::G().ancho * 0.5 + 120;
-      l.velocidad->isVisible = false;
-    }
+void cUI::fContadores(double& cursor, bool sinPuntos) {
+  LinksUI& l = links;
+  auto icono = [&](const char* secuencia) {
+    auto s = fIcono("varios", secuencia);
+    cursor -= s->width();
+    s->x = cursor;
+    s->y = 22;
+    return s;
+  };
+  auto contador = [&](const std::string& texto) {
+    auto t = fTexto(texto, 32, "negro", 220, -10);
+    cursor -= fGrupo(t)->width() + 15;
+    fGrupo(t)->x = cursor;
+    return t;
+  };
+  l.vidas_icono = icono("cabecita");
+  l.vidas_texto = contador(core::formatear(*vidas, 2));
+  if (monedas) {
+    l.monedas_icono = icono("moneda");
+    l.monedas_texto = contador("00");
   }
+  l.puntos = fTexto("0000", 42, "rojoBruvelo", 220, -19);
+  cursor -= fGrupo(l.puntos)->width() + 15;
+  fGrupo(l.puntos)->x = monedas ? cursor + 5 : cursor - 80;
+  if (sinPuntos) l.puntos->isVisible = false;
+}
 
+void cUI::fIndicadorGasolina() {
+  LinksUI& l = links;
+  const char* set = cohete ? "cohete" : "motor";
+  l.gasolina_marco = fIcono(set, set);
+  l.gasolina_marco->play();
+  l.gasolina_mascara = fIcono(set, "gasolina");
+  l.gasolina_mascara->setMask(core::plataforma().display().newMask(cohete ? "interfaz/gasolina_2_mask.png"
+                                                                          : "interfaz/gasolina_mask.png"));
+  l.gasolina_mascara->maskX = 0;  // a full tank
+  for (const auto& s : {l.gasolina_marco, l.gasolina_mascara}) {
+    s->x = 116;
+    s->y = 24;
+    s->alpha = 0;
+  }
+}
+
+void cUI::fDistanciaYVelocidad() {
+  LinksUI& l = links;
+  auto distancia = fTexto("0m.", 42, "rojoBruvelo", 110, 80, true);
+  fGrupo(distancia)->x = core::G().ancho * 0.5 - 120;
+  fGrupo(distancia)->isVisible = false;
+  l.distancia = LinksUI::Distancia{fGrupo(distancia), 0};
+  l.distanciaSinLetras = 0;
+  l.velocidad = fTexto("0km/h", 42, "rojoBruvelo", 110, 80, true);
+  fGrupo(l.velocidad)->x = core::G().ancho * 0.5 + 120;
+  l.velocidad->isVisible = false;
+}
+
+void cUI::fTitulos() {
+  LinksUI& l = links;
   l.titulo_bruvelo = fTexto("BRUVELO", 32, "rojoBruvelo", 220, 0);
   fGrupo(l.titulo_bruvelo)->x = 13;
   l.titulo_nivel = fTexto(titulo, 32, "negro", 210, 0);
   fGrupo(l.titulo_nivel)->x = 228;
+}
 
-  if (tiempo) {
-    l.tiempo_icono = fIcono("disparos", "reloj");
-    l.tiempo_icono->x = 36;
-    l.tiempo_icono->y = 22;
-    l.tiempo_texto = fTexto(core::formatear(*tiempo, 2), 32, "negro", 220, -10);
-    fGrupo(l.tiempo_texto)->x = l.tiempo_icono->x + 35;
-    l.tiempo_icono->alpha = l.tiempo_texto->alpha = 0;
-  }
+void cUI::fReloj(double tiempo) {
+  LinksUI& l = links;
+  l.tiempo_icono = fIcono("disparos", "reloj");
+  l.tiempo_icono->x = 36;
+  l.tiempo_icono->y = 22;
+  l.tiempo_texto = fTexto(core::formatear(tiempo, 2), 32, "negro", 220, -10);
+  fGrupo(l.tiempo_texto)->x = l.tiempo_icono->x + 35;
+  l.tiempo_icono->alpha = l.tiempo_texto->alpha = 0;
+}
 
-  const bool objetivos = modo == "disparos" || modo == "notas";
-  if (objetivos) {
-    const bool notas = modo == "notas";
-    const char* set = notas ? "nivel_4_obstaculos_decorativos" : "disparos";
-    l.terodactilos_icono = fIcono(set, notas ? "icono1" : "cabecita_terodactilo");
-    l.terodactilos_icono->x = 135;
-    l.terodactilos_icono->y = notas ? 23 : 24;
-    if (notas) l.terodactilos_icono->xScale = l.terodactilos_icono->yScale = 0.9;
-    l.terodactilos_texto = fTexto("00", 32, "negro", 220, -10);
-    fGrupo(l.terodactilos_texto)->x = l.terodactilos_icono->x + 45;
-    l.terodactilos_texto_2 = fTexto("/12", 32, "rojoBruvelo", 220, -10);
-    fGrupo(l.terodactilos_texto_2)->x = fGrupo(l.terodactilos_texto)->x + 35;
-    l.patos_icono = fIcono(set, notas ? "icono2" : "cabecita_pato");
-    l.patos_icono->x = fGrupo(l.terodactilos_texto_2)->x + 85;
-    l.patos_icono->y = notas ? 23 : 26;
-    if (notas) l.patos_icono->xScale = l.patos_icono->yScale = 0.95;
-    l.patos_texto = fTexto("00", 32, "negro", 220, -10);
-    fGrupo(l.patos_texto)->x = l.patos_icono->x + 45;
-    for (const platform::NodePtr& n :
-         std::initializer_list<platform::NodePtr>{l.terodactilos_icono, l.terodactilos_texto,
-                                                  l.terodactilos_texto_2, l.patos_icono, l.patos_texto})
-      n->alpha = 0;
-  }
+void cUI::fObjetivos(bool notas) {
+  LinksUI& l = links;
+  const char* set = notas ? "nivel_4_obstaculos_decorativos" : "disparos";
+  l.terodactilos_icono = fIcono(set, notas ? "icono1" : "cabecita_terodactilo");
+  l.terodactilos_icono->x = 135;
+  l.terodactilos_icono->y = notas ? 23 : 24;
+  if (notas) l.terodactilos_icono->xScale = l.terodactilos_icono->yScale = 0.9;
+  l.terodactilos_texto = fTexto("00", 32, "negro", 220, -10);
+  fGrupo(l.terodactilos_texto)->x = l.terodactilos_icono->x + 45;
+  l.terodactilos_texto_2 = fTexto("/12", 32, "rojoBruvelo", 220, -10);
+  fGrupo(l.terodactilos_texto_2)->x = fGrupo(l.terodactilos_texto)->x + 35;
+  l.patos_icono = fIcono(set, notas ? "icono2" : "cabecita_pato");
+  l.patos_icono->x = fGrupo(l.terodactilos_texto_2)->x + 85;
+  l.patos_icono->y = notas ? 23 : 26;
+  if (notas) l.patos_icono->xScale = l.patos_icono->yScale = 0.95;
+  l.patos_texto = fTexto("00", 32, "negro", 220, -10);
+  fGrupo(l.patos_texto)->x = l.patos_icono->x + 45;
+  for (const platform::NodePtr& n : fObjetivosMostrados()) n->alpha = 0;
+}
 
-  ui->y = 2;
+std::vector<platform::NodePtr> cUI::fObjetivosMostrados() const {
+  const LinksUI& l = links;
+  return {l.terodactilos_icono, l.terodactilos_texto, l.terodactilos_texto_2, l.patos_icono, l.patos_texto};
+}
 
-  // The title fade: the titles give way to the layout's own items at the top left.
+void cUI::fPrepararFundido(Disposicion d, bool conTiempo) {
+  // The titles give way to the layout's own items at the top left.
+  const LinksUI& l = links;
+  const bool objetivos = d == Disposicion::Disparos || d == Disposicion::Notas;
   const bool hayGasolina = static_cast<bool>(l.gasolina_mascara);
-  if (!hayGasolina && !(tiempo && modo == "paseo") && !objetivos) return;
-  if (modo == "helicoptero" && hayGasolina) m_fundidosEntran = {l.gasolina_marco, l.gasolina_mascara};
-  if ((objetivos || modo == "paseo") && tiempo) m_fundidosEntran = {l.tiempo_icono, l.tiempo_texto};
-  if (objetivos)
-    m_fundidosEntran.insert(m_fundidosEntran.end(), {l.terodactilos_icono, l.terodactilos_texto,
-                                                     l.terodactilos_texto_2, l.patos_icono, l.patos_texto});
+  if (!hayGasolina && !(conTiempo && d == Disposicion::Paseo) && !objetivos) return;
+  if (d == Disposicion::Helicoptero && hayGasolina) m_fundidosEntran = {l.gasolina_marco, l.gasolina_mascara};
+  if ((objetivos || d == Disposicion::Paseo) && conTiempo)
+    m_fundidosEntran = {l.tiempo_icono, l.tiempo_texto};
+  if (objetivos) {
+    const auto mostrados = fObjetivosMostrados();
+    m_fundidosEntran.insert(m_fundidosEntran.end(), mostrados.begin(), mostrados.end());
+  }
   m_fundido = m_vida.fCadaFrame([this] { fFundidoTitulos(); });
 }
 

@@ -100,6 +100,21 @@ class cUI : public iUI, public std::enable_shared_from_this<cUI> {
   bool monedas = false, gasolina = false, cohete = false;
 
  private:
+  /// The layouts `fCargarInterfaz` names; any other name lays out as "".
+  enum class Disposicion { Ninguna, Helicoptero, Disparos, Notas, Paseo };
+  static Disposicion fDisposicion(const std::string& modo);
+  // The layout's parts, in the order it makes them; the top-right row moves `cursor` left.
+  void fBotonPausa(double& cursor);
+  void fContadores(double& cursor, bool sinPuntos);
+  void fIndicadorGasolina();
+  void fDistanciaYVelocidad();
+  void fTitulos();
+  void fReloj(double tiempo);
+  void fObjetivos(bool notas);
+  std::vector<platform::NodePtr> fObjetivosMostrados() const;
+  /// The title fade, when the layout has items of its own for the top left.
+  void fPrepararFundido(Disposicion d, bool conTiempo);
+
   platform::TextPtr fTexto(const std::string& texto, double tamano, const char* color, double alfa, double y,
                            bool centrado = false);
   platform::SpritePtr fIcono(const char* set, const char* secuencia);

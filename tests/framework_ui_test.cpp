@@ -304,6 +304,67 @@ TEST_F(Interfaz, TheTitleFadeWaitsThirtyRunningFramesAndTakesNineteen) {
   }
 }
 
+// Each layout's own items at the top left, and what the title fade brings in after the first second.
+struct DisposicionCase {
+  const char* why;
+  const char* modo;
+  std::optional<double> tiempo;
+  bool objetivos;      ///< the two target counters and the limit
+  double yIcono;       ///< the first target icon's centre
+  double escalaIcono;  ///< and its scale
+  bool puntos;         ///< the points show
+  bool titulosSeVan;   ///< the titles fade out
+  bool relojEntra;     ///< the clock fades in with them
+};
+const DisposicionCase kDisposiciones[] = {
+    {"the runner's has nothing at the top left and keeps its titles", "", std::nullopt, false, 0, 1, true,
+     false, false},
+    {"a name no layout has lays out as the runner's", "carrera", std::nullopt, false, 0, 1, true, false,
+     false},
+    {"a clock in the runner's layout stays out of sight under the titles", "", 30.0, false, 0, 1, true, false,
+     false},
+    {"the hunt's clock and counters come in as the titles go", "disparos", 60.0, true, 24, 1, true, true,
+     true},
+    {"the notes' counters take the decorations' icons, a shade smaller", "notas", 60.0, true, 23, 0.9, true,
+     true, true},
+    {"the walk shows no points and brings its clock in", "paseo", 30.0, false, 0, 1, false, true, true},
+    {"the walk without a clock keeps its titles", "paseo", std::nullopt, false, 0, 1, false, false, false},
+};
+
+TEST_F(Interfaz, EachLayoutLaysOutItsOwnTopLeftItemsAndTheTitleFadeBringsThemIn) {
+  for (const auto& c : kDisposiciones) {
+    SCOPED_TRACE(c.why);
+    core::G().run = true;
+    auto u = cUI::nuevo(sprites, "NIVEL 5", 3, true, false, false);
+    u->fCargarInterfaz(c.modo, c.tiempo);
+    const gameplay::LinksUI& l = u->links;
+    EXPECT_EQ(l.puntos->isVisible, c.puntos);
+    ASSERT_EQ(static_cast<bool>(l.tiempo_texto), c.tiempo.has_value());
+    ASSERT_EQ(static_cast<bool>(l.patos_texto), c.objetivos);
+    if (c.objetivos) {
+      EXPECT_EQ(l.terodactilos_icono->x, 135);
+      EXPECT_EQ(l.terodactilos_icono->y, c.yIcono);
+      EXPECT_EQ(l.terodactilos_icono->xScale, c.escalaIcono);
+      EXPECT_EQ(l.terodactilos_texto_2->parent()->x, 215);
+      EXPECT_EQ(l.patos_icono->x, 300);
+      EXPECT_EQ(l.patos_texto->parent()->x, 345);
+    }
+    step(50);  // 30 frames of wait and 20 of fade
+    EXPECT_EQ(l.titulo_bruvelo->alpha, c.titulosSeVan ? 0 : 1);
+    if (c.tiempo) {
+      EXPECT_NEAR(l.tiempo_icono->alpha, c.relojEntra ? 0.95 : 0, 1e-9);
+      EXPECT_NEAR(l.tiempo_texto->alpha, c.relojEntra ? 0.95 : 0, 1e-9);
+    }
+    if (c.objetivos) {
+      for (const platform::NodePtr& n :
+           std::initializer_list<platform::NodePtr>{l.terodactilos_icono, l.terodactilos_texto,
+                                                    l.terodactilos_texto_2, l.patos_icono, l.patos_texto})
+        EXPECT_NEAR(n->alpha, 0.95, 1e-9);
+    }
+    u->fDestructorClase();
+  }
+}
+
 // --- the pause press ----------------------------------------------------------------------------------
 
 TEST_F(Interfaz, APressOnAnInactiveButtonOrAPausedWorldDoesNothing) {
