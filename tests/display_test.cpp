@@ -141,6 +141,51 @@ TEST(Drawing, TextsAreDrawnInTheirColourInsideTheirBox) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST(Drawing, TextsThatShowTheSameShareOnePictureAndEachDrawsInItsOwnColour) {
+  TestRig rig;
+  Display& d = rig.display();
+  auto shadow = d.newText(nullptr, "1234m.", 103, 103, "Arial Black", 42);
+  auto text = d.newText(nullptr, "1234m.", 100, 100, "Arial Black", 42);
+  shadow->setTextColor(150, 150, 150);
+  text->setTextColor(255, 0, 0);
+  ASSERT_TRUE(text->picture());
+  EXPECT_EQ(shadow->picture(), text->picture()) << "a text and its shadow are one picture";
+
+  struct Caso {
+    const char* why;
+    TextPtr other;
+  };
+  const Caso kOthers[] = {
+      {"other characters", d.newText(nullptr, "1235m.", 0, 300, "Arial Black", 42)},
+      {"another size", d.newText(nullptr, "1234m.", 0, 300, "Arial Black", 41)},
+      {"another family", d.newText(nullptr, "1234m.", 0, 300, "Brady Bunch Remastered", 42)},
+      {"a wrapping box", d.newText(nullptr, "1234m.", 0, 300, 300, 0, "Arial Black", 42)},
+  };
+  for (const Caso& c : kOthers) {
+    SCOPED_TRACE(c.why);
+    EXPECT_NE(c.other->picture(), text->picture());
+    c.other->removeSelf();
+  }
+
+  // Both draw, each in its colour: the grey shadow shows 3 px down and right of the red text.
+  const auto screen = rig.screen();
+  int red = 0, grey = 0;
+  for (int y = 95; y < 100 + text->height() + 8; ++y)
+    for (int x = 95; x < 100 + text->width() + 8; ++x) {
+      const unsigned p = screen.at(x, y);
+      red += testing_rig::red(p) > 200 && testing_rig::green(p) < 40;
+      grey += std::abs(testing_rig::red(p) - 150) < 20 && std::abs(testing_rig::green(p) - 150) < 20;
+    }
+  EXPECT_GT(red, 200);
+  EXPECT_GT(grey, 30);
+
+  // One changed, the other keeps what it showed.
+  text->setText("1235m.");
+  EXPECT_NE(shadow->picture(), text->picture());
+  EXPECT_EQ(shadow->text(), "1234m.");
+  EXPECT_EQ(shadow->width(), d.newText(nullptr, "1234m.", 0, 0, "Arial Black", 42)->width());
+}
+
 // --- Reference points ---
 
 TEST(Display, SetReferencePointNamesThatPointAndNeverMovesTheObject) {

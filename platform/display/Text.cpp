@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/display/DisplayContext.hpp"
 #include "platform/render/Renderer.hpp"
@@ -40,16 +41,20 @@ void Text::layout() {
   m_h = m_boxH;
   auto ctx = context();
   if (!ctx) return;
-  TTF_Font* font = ctx->fonts().get(m_family, static_cast<int>(std::lround(m_size)));
+  const int size = static_cast<int>(std::lround(m_size));
+  TTF_Font* font = ctx->fonts().get(m_family, size);
   if (!font) return;
-  const SDL_Color white{255, 255, 255, 255};  // coloured when drawn
-  SDL_Surface* s = nullptr;
   if (!m_text.empty()) {
-    s = m_boxW > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, m_text.c_str(), white, static_cast<Uint32>(m_boxW))
-                   : TTF_RenderUTF8_Blended(font, m_text.c_str(), white);
+    const auto wrap = static_cast<Uint32>(m_boxW);
+    const std::string key =
+        m_family + '\x1f' + std::to_string(size) + '\x1f' + std::to_string(m_boxW) + '\x1f' + m_text;
+    m_picture = ctx->textures().text(key, [&]() -> SDL_Surface* {
+      const SDL_Color white{255, 255, 255, 255};  // coloured when drawn
+      return m_boxW > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, m_text.c_str(), white, wrap)
+                        : TTF_RenderUTF8_Blended(font, m_text.c_str(), white);
+    });
   }
-  if (s) {
-    m_picture = TextureCache::fromSurface(s, "text");
+  if (m_picture) {
     if (m_boxW <= 0) m_w = m_picture->width();
     if (m_boxH <= 0) m_h = m_picture->height();
   } else {

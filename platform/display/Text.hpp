@@ -9,8 +9,9 @@
 namespace platform {
 
 /// A text in a font family and pixel size: one line measured by its glyphs, or a box of a given width
-/// whose lines wrap (height 0: as tall as its lines). Drawn from a picture made again whenever the text,
-/// the font or the size changes; the colour changes nothing but the drawing.
+/// whose lines wrap (height 0: as tall as its lines). Drawn from a white picture, which texts showing the
+/// same share (a text and its shadow) and which is found again whenever the text, the font or the size
+/// changes; the colour changes nothing but the drawing.
 class Text : public Node {
  public:
   Text(std::weak_ptr<DisplayContext> context, std::string text, std::string family, double size,
@@ -27,6 +28,8 @@ class Text : public Node {
 
   void setTextColor(double r, double g, double b, double a = 255) { m_color = {r, g, b, a}; }
   const Rgba& textColor() const { return m_color; }
+  /// What it is drawn from; nothing while it shows no characters.
+  const TexturePtr& picture() const { return m_picture; }
 
  private:
   void layout();

@@ -172,6 +172,22 @@ TexturePtr TextureCache::fromSurface(SDL_Surface* surface, std::string name) {
   return std::make_shared<Texture>(surface, std::move(name));
 }
 
+TexturePtr TextureCache::text(const std::string& key, const std::function<SDL_Surface*()>& render) {
+  if (auto it = m_texts.find(key); it != m_texts.end())
+    if (auto t = it->second.lock()) return t;
+  SDL_Surface* s = render();
+  if (!s) return nullptr;
+  TexturePtr t = fromSurface(s, "text");
+  m_texts[key] = t;
+  // A counter that changes every frame leaves a picture behind each time: the gone ones are swept
+  // whenever their number has doubled since the last sweep.
+  if (m_texts.size() > 2 * m_textsSwept + 16) {
+    std::erase_if(m_texts, [](const auto& entry) { return entry.second.expired(); });
+    m_textsSwept = m_texts.size();
+  }
+  return t;
+}
+
 SDL_Surface* TextureCache::makePlaceholderSurface(int w, int h) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -96,6 +97,10 @@ class TextureCache {
 
   /// A texture made from pixels the program draws itself (texts, rounded rectangles, masked content).
   static TexturePtr fromSurface(SDL_Surface* surface, std::string name);
+  /// The picture of a text, rendered white, by what it shows (its font, size, box and characters):
+  /// texts that show the same (a text and its shadow) share one, each tinted when drawn. `render`
+  /// makes the surface when no text alive shows it; a surface it cannot make gives nothing.
+  TexturePtr text(const std::string& key, const std::function<SDL_Surface*()>& render);
   /// The magenta-and-black checker drawn in place of a missing picture.
   static SDL_Surface* makePlaceholderSurface(int w, int h);
 
@@ -103,6 +108,8 @@ class TextureCache {
   Log& m_log;
   std::string m_root;
   mutable std::map<std::string, std::weak_ptr<Texture>> m_byPath;
+  std::map<std::string, std::weak_ptr<Texture>> m_texts;
+  std::size_t m_textsSwept = 0;  ///< how many text pictures the last sweep of the gone ones left
 };
 
 }  // namespace platform
