@@ -663,6 +663,28 @@ TEST(Drawing, AFilteredFrameShowsNothingOfTheFramesItTouchesInItsSheet) {
   }
 }
 
+TEST(Drawing, AnOutputWithNoPixelsDrawsNothingAndTheNextFrameDrawsWhole) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(out, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+  ASSERT_NE(sdl, nullptr);
+  {
+    TestRig rig;
+    rig.writePicture("red.png", 200, 100, kRed);
+    rig.display().newImage(nullptr, "red.png", 380, 270);
+    Renderer renderer(sdl);
+    // A minimised window reports no pixels: its scale is 0, and no bars can be worked out from it.
+    renderer.drawStage(*rig.stage(), 0, 0);
+    EXPECT_EQ(renderer.drawCalls(), 0) << "the stage drawn at full size where nothing shows";
+    renderer.drawStage(*rig.stage(), 960, 640);
+    EXPECT_EQ(renderer.drawCalls(), 1);
+    SDL_RenderPresent(sdl);
+    EXPECT_EQ(static_cast<const Uint32*>(out->pixels)[320 * (out->pitch / 4) + 480], kRed);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(out);
+}
+
 TEST(Drawing, TheTurnedCopyKeptOfOneFrameIsNeverDrawnForAnotherOfItsSheet) {
   // Two 200 x 100 frames side by side that touch, red then blue, as packed sheets hold them: each is
   // filtered from a texture of its own, and the renderer keeps a copy of a large turn drawn again.

@@ -139,6 +139,8 @@ void Renderer::drawStage(Group& stage, int outW, int outH) {
   ++m_frame;
   for (auto it = m_turned.begin(); it != m_turned.end();)
     it = it->second.frame + 1 < m_frame || it->first.picture.expired() ? m_turned.erase(it) : std::next(it);
+  // An output with no pixels (a minimised window) has a scale of 0, and so no bars to work out.
+  if (outW <= 0 || outH <= 0) return;
   SDL_Renderer* r = sdl();
   const Matrix fit = letterbox(outW, outH);
   const double s = fit.a;
