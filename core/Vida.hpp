@@ -18,7 +18,6 @@
 // handed to the engine with `retire`, which frees it at the end of the frame.
 
 #include <cassert>
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>

@@ -12,6 +12,7 @@
 // fade, the scroller, the main step (obstacle step, flight control, collision step), the layering
 // pass, the speed handler; and the end step, once it waits for a paused game to run again.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>

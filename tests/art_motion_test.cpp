@@ -413,9 +413,7 @@ TEST(ArtMotion, TheFallIntoTheWaterIsAPlungeAndASplash) {
   corredor_rig::Carrera c("correr");
   c.fCerrarIntro();
   minigames::cCorrer& r = *c.corredor;
-  ASSERT_GT(c.fHasta([&] { return r.bruvelo.pulsacion; }, 600), 0);
-  r.bruvelo.caida = true;
-  r.fBruveloAccion(gameplay::Accion::Caida);
+  ASSERT_TRUE(c.fCaerEnAgujero());
   platform::Group& hero = *r.bruvelo.grupo;
   int dropping = 0, splash = 0;
   for (int frame = 1; frame <= 14; ++frame) {

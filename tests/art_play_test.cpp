@@ -171,10 +171,7 @@ TEST(ArtPlayMishaps, TheHeroKnockedDownLiesDazedUnderHisStars) {
 TEST(ArtPlayMishaps, TheFallIntoAHoleTakesHisCapOffByTheWater) {
   corredor_rig::Carrera c("correr");
   c.fCerrarIntro();
-  minigames::cCorrer& r = *c.corredor;
-  ASSERT_GT(c.fHasta([&] { return r.bruvelo.pulsacion; }, 600), 0);
-  r.bruvelo.caida = true;
-  r.fBruveloAccion(gameplay::Accion::Caida);
+  ASSERT_TRUE(c.fCaerEnAgujero());
   const struct {
     int pasos;
     const char* nombre;

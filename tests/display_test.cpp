@@ -708,6 +708,66 @@ TEST(Drawing, AFilteredFrameShowsNothingOfTheFramesItTouchesInItsSheet) {
   }
 }
 
+TEST(Drawing, AnOutputWithNoPixelsDrawsNothingAndTheNextFrameDrawsWhole) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(out, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+  ASSERT_NE(sdl, nullptr);
+  {
+    TestRig rig;
+    rig.writePicture("red.png", 200, 100, kRed);
+    rig.display().newImage(nullptr, "red.png", 380, 270);
+    Renderer renderer(sdl);
+    // A minimised window reports no pixels: its scale is 0, and no bars can be worked out from it.
+    renderer.drawStage(*rig.stage(), 0, 0);
+    EXPECT_EQ(renderer.drawCalls(), 0) << "the stage drawn at full size where nothing shows";
+    renderer.drawStage(*rig.stage(), 960, 640);
+    EXPECT_EQ(renderer.drawCalls(), 1);
+    SDL_RenderPresent(sdl);
+    EXPECT_EQ(static_cast<const Uint32*>(out->pixels)[320 * (out->pitch / 4) + 480], kRed);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(out);
+}
+
+TEST(Drawing, TheTurnedCopyKeptOfOneFrameIsNeverDrawnForAnotherOfItsSheet) {
+  // Two 200 x 100 frames side by side that touch, red then blue, as packed sheets hold them: each is
+  // filtered from a texture of its own, and the renderer keeps a copy of a large turn drawn again.
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 400, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(sheet, nullptr);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 400; ++x)
+      static_cast<Uint32*>(sheet->pixels)[y * (sheet->pitch / 4) + x] = x < 200 ? kRed : kBlue;
+  const TexturePtr picture = TextureCache::fromSurface(sheet, "sheet");
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(out, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+  ASSERT_NE(sdl, nullptr);
+  const Matrix m = Matrix::translate(300, 200) * Matrix::rotateDegrees(30);
+  const auto count = [&](auto channel) {
+    int n = 0;
+    for (int y = 0; y < out->h; ++y)
+      for (int x = 0; x < out->w; ++x)
+        n += channel(static_cast<const Uint32*>(out->pixels)[y * (out->pitch / 4) + x]) > 128;
+    return n;
+  };
+  {
+    TestRig rig;  // an empty stage: each drawing clears the output and takes its size
+    Renderer renderer(sdl);
+    for (int frame = 0; frame < 4; ++frame) {  // the red frame, turned alike frame after frame
+      renderer.drawStage(*rig.stage(), 960, 640);
+      renderer.drawTexture(*picture, 0, 0, 200, 100, m, Rgba{}, 1);
+    }
+    renderer.drawStage(*rig.stage(), 960, 640);
+    renderer.drawTexture(*picture, 200, 0, 200, 100, m, Rgba{}, 1);  // then the blue one, at the same turn
+    SDL_RenderPresent(sdl);
+  }
+  EXPECT_GT(count(testing_rig::blue), 15000) << "the blue frame is drawn";
+  EXPECT_EQ(count(testing_rig::red), 0) << "the red frame's kept copy shows instead";
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(out);
+}
+
 TEST(Drawing, RotationTurnsClockwiseAboutTheReferencePoint) {
   TestRig rig;
   auto bar = rig.display().newRect(nullptr, 400, 300, 100, 20);

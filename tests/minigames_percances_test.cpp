@@ -262,10 +262,8 @@ TEST(MinijuegosPercances, TheFallSwallowsTheHeroSpinsTheCapOffAndSplashesOnlyByT
     SCOPED_TRACE(clave);
     EnJuego j(clave);
     cCorrer& r = j.r;
-    ASSERT_GT(j.c.fHasta([&] { return r.bruvelo.pulsacion; }, 600), 0);
     const bool agua = std::string(clave) == "correr";
-    r.bruvelo.caida = true;
-    r.fBruveloAccion(gameplay::Accion::Caida);
+    ASSERT_TRUE(j.c.fCaerEnAgujero());
     EXPECT_EQ(r.bruvelo.jostiandose, 1);
     EXPECT_FALSE(r.bruvelo.sprite->isPlaying());
     j.c.step();

@@ -139,6 +139,8 @@ void Renderer::drawStage(Group& stage, int outW, int outH) {
   ++m_frame;
   for (auto it = m_turned.begin(); it != m_turned.end();)
     it = it->second.frame + 1 < m_frame || it->first.picture.expired() ? m_turned.erase(it) : std::next(it);
+  // An output with no pixels (a minimised window) has a scale of 0, and so no bars to work out.
+  if (outW <= 0 || outH <= 0) return;
   SDL_Renderer* r = sdl();
   const Matrix fit = letterbox(outW, outH);
   const double s = fit.a;
@@ -166,19 +168,19 @@ void Renderer::drawStage(Group& stage, int outW, int outH) {
 bool Renderer::TurnedKey::operator<(const TurnedKey& o) const {
   if (picture.owner_before(o.picture)) return true;
   if (o.picture.owner_before(picture)) return false;
-  return std::tie(src.x, src.y, src.w, src.h, w, h, degrees, flip) <
-         std::tie(o.src.x, o.src.y, o.src.w, o.src.h, o.w, o.h, o.degrees, o.flip);
+  return std::tie(region.x, region.y, region.w, region.h, w, h, degrees, flip) <
+         std::tie(o.region.x, o.region.y, o.region.w, o.region.h, o.w, o.h, o.degrees, o.flip);
 }
 
-void Renderer::copyTurned(const Texture& tex, SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst,
-                          double degrees, SDL_RendererFlip flip, const SDL_Color& mod) {
+void Renderer::copyTurned(const Texture& tex, const SDL_Rect& region, SDL_Texture* t, const SDL_Rect& src,
+                          const SDL_Rect& dst, double degrees, SDL_RendererFlip flip, const SDL_Color& mod) {
   // Small turns cost little; a picture that is not shared cannot be told apart from another.
   std::weak_ptr<const Texture> picture = tex.weak_from_this();
   if (picture.expired() || dst.w * dst.h < kKeptArea) {
     copy(t, src, dst, degrees, flip, mod);
     return;
   }
-  Turned& kept = m_turned[TurnedKey{std::move(picture), src, dst.w, dst.h, degrees, flip}];
+  Turned& kept = m_turned[TurnedKey{std::move(picture), region, dst.w, dst.h, degrees, flip}];
   ++kept.draws;
   kept.frame = m_frame;
   SDL_Renderer* r = sdl();
@@ -299,8 +301,9 @@ void Renderer::drawTexture(Texture& tex, int sx, int sy, int sw, int sh, const M
       ringInPicture ? SDL_Rect{sx, sy, sw + 2 * k, sh + 2 * k} : SDL_Rect{0, 0, sw + 2 * k, sh + 2 * k};
   const Point centre = m.apply({sw / 2.0, sh / 2.0});
   const int w = std::max(1, whole((sw + 2 * k) * std::abs(s1))), h = std::max(1, whole((sh + 2 * k) * s2));
-  copyTurned(tex, t, src, SDL_Rect{whole(centre.x - w / 2.0), whole(centre.y - h / 2.0), w, h}, degrees,
-             flips, modulation);
+  copyTurned(tex, SDL_Rect{sx, sy, sw, sh}, t, src,
+             SDL_Rect{whole(centre.x - w / 2.0), whole(centre.y - h / 2.0), w, h}, degrees, flips,
+             modulation);
 }
 
 void Renderer::drawSheared(Texture& tex, int sx, int sy, int sw, int sh, const Matrix& m,

@@ -103,7 +103,7 @@ class Renderer {
   /// been drawn a few times in a row, and let go once a frame goes by without it.
   struct TurnedKey {
     std::weak_ptr<const Texture> picture;
-    SDL_Rect src;
+    SDL_Rect region;  ///< of the picture: a frame on a texture of its own is read from that texture's (0, 0)
     int w, h;
     double degrees;
     int flip;
@@ -115,9 +115,10 @@ class Renderer {
     int draws = 0;            ///< in the frames in a row that drew it
     std::uint64_t frame = 0;  ///< the last frame that drew it
   };
-  /// Draws `src` of `t` turned onto `dst`, through the kept copy when there is one.
-  void copyTurned(const Texture& tex, SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst,
-                  double degrees, SDL_RendererFlip flip, const SDL_Color& mod);
+  /// Draws `src` of `t`, which holds `region` of `tex`, turned onto `dst`, through the kept copy when
+  /// there is one.
+  void copyTurned(const Texture& tex, const SDL_Rect& region, SDL_Texture* t, const SDL_Rect& src,
+                  const SDL_Rect& dst, double degrees, SDL_RendererFlip flip, const SDL_Color& mod);
 
   std::shared_ptr<GpuDevice> m_device;
   int m_outW = 0, m_outH = 0;

@@ -32,4 +32,11 @@ void Carrera::fTocar() {
   juego.tocar(TouchPhase::Ended, 600, 400);
 }
 
+bool Carrera::fCaerEnAgujero() {
+  if (fHasta([&] { return corredor->bruvelo.pulsacion; }, 600) <= 0) return false;
+  corredor->bruvelo.caida = true;
+  corredor->fBruveloAccion(gameplay::Accion::Caida);
+  return true;
+}
+
 }  // namespace corredor_rig

@@ -24,6 +24,9 @@ class Carrera : public partida_rig::Partida {
   void fCerrarIntro();
   /// A finger down in an empty part of the play area, stepped once, and up again, not stepped.
   void fTocar();
+  /// Once the hero takes touches, a hole met on the ground that he falls into at once, not stepped;
+  /// false when he never takes touches.
+  bool fCaerEnAgujero();
 
   std::shared_ptr<gameplay::cJuego> partida;
   std::shared_ptr<minigames::cCorrer> corredor;
