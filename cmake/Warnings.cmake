@@ -10,9 +10,12 @@ if(BRUVELO_WERROR)
   target_compile_options(bruvelo_options INTERFACE -Werror)
 endif()
 if(BRUVELO_SANITIZE)
-  target_compile_options(bruvelo_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
-                                                   -fno-omit-frame-pointer)
-  target_link_options(bruvelo_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+  # Out-of-range float-to-integer conversions (a NaN or a huge value cast to int) are undefined too,
+  # but not among what "undefined" checks by default.
+  target_compile_options(bruvelo_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                                   -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(bruvelo_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                                -fno-sanitize-recover=all)
 endif()
 # The fuzz build: every library carries libFuzzer's coverage hooks and both sanitizers; the fuzz
 # targets themselves link libFuzzer's driver.
@@ -20,8 +23,9 @@ if(BRUVELO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "The fuzz targets need clang (cmake --preset fuzz)")
   endif()
-  target_compile_options(bruvelo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+  target_compile_options(bruvelo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
                                                    -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(bruvelo_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+  target_link_options(bruvelo_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                                -fno-sanitize-recover=all)
 endif()
 target_include_directories(bruvelo_options INTERFACE ${PROJECT_SOURCE_DIR})

@@ -84,7 +84,7 @@ bool fEmpujar(const minigames::cCohete_2& v) {
     }
   }
   for (const auto& o : v.curso.obstaculos.lista) {
-    if (o.exist != gameplay::Existencia::EnPantalla || !o.vista || o.jostia != "colision") continue;
+    if (o.exist != gameplay::Existencia::EnPantalla || !o.vista || o.golpe != gameplay::Golpe::Colision) continue;
     const platform::Point p =
         fCentro(o.vista->hitbox ? platform::NodePtr(o.vista->hitbox) : platform::NodePtr(o.vista->grupo));
     if (p.x > h.x - 60 && p.x - h.x < 350 && std::abs(p.y - objetivo) < 110)

@@ -166,8 +166,9 @@ int fSupervivencia(const Vista& v, Salto inicio, bool tocar, double margen, Juga
   return kHorizonte;
 }
 
-bool fPeligroso(const std::string& jostia) {
-  return jostia == "colision" || jostia == "muerte" || jostia == "caida" || jostia == "caida_instantanea";
+bool fPeligroso(gameplay::Golpe g) {
+  using gameplay::Golpe;
+  return g == Golpe::Colision || g == Golpe::Muerte || gameplay::fEsAgujero(g);
 }
 
 Vista fMirar(const minigames::cCorrer& r) {
@@ -177,7 +178,7 @@ Vista fMirar(const minigames::cCorrer& r) {
   const double bajar = b.ySecur - b.grupo->y;
   v.suelo = Caja{caja.xMin, caja.yMin + bajar, caja.xMax, caja.yMax + bajar};
   for (const auto& o : r.curso.obstaculos.lista) {
-    if (o.exist != gameplay::Existencia::EnPantalla || !o.vista || !o.vista->hitbox || !fPeligroso(o.jostia))
+    if (o.exist != gameplay::Existencia::EnPantalla || !o.vista || !o.vista->hitbox || !fPeligroso(o.golpe))
       continue;
     const platform::Bounds p = o.vista->hitbox->stageBounds();
     if (p.xMax < v.suelo.x0 - 60) continue;  // behind him
